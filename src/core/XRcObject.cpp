@@ -1,0 +1,3 @@
+#include "core/XRcObject.h"
+
+XRcObject::~XRcObject() = default;
