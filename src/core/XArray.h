@@ -29,6 +29,17 @@ public:
     // Writing detaches first and marks the body not shareable, since the reference may be kept and written later.
     T& operator[](int i) { return value.Unshare()->items[i]; }
 
+    // Changes one element without handing out a reference, so the array stays shareable.
+    // Out-of-range indexes are ignored.
+    void SetAt(int i, const T& item)
+    {
+        if (i < 0 || i >= Count()) {
+            return;
+        }
+        const T copy = item;
+        value.Detach()->items[i] = copy;
+    }
+
     void Append(const T& item)
     {
         if (Count() >= maxCount) {

@@ -53,7 +53,7 @@ TEST(XArray, CapacityOfDoublesFollowsTheGrowthRule)
 TEST(XArray, CopyOnWriteTable)
 {
     // Each step acts on `a` or its copy `b`, then says whether they still share one body.
-    enum class Step { ReadB, AppendB, ClearA, ResizeA, RemoveB, InsertA };
+    enum class Step { ReadB, AppendB, ClearA, ResizeA, RemoveB, InsertA, SetB };
     struct Case
     {
         Step step;
@@ -68,6 +68,7 @@ TEST(XArray, CopyOnWriteTable)
         {Step::ResizeA, {1, 2, 3, 0, 0, 0, 0, 0, 0, 0}, {1, 2, 3}, false},
         {Step::RemoveB, {1, 2, 3}, {1, 3}, false},
         {Step::InsertA, {9, 1, 2, 3}, {1, 2, 3}, false},
+        {Step::SetB, {1, 2, 3}, {1, 5, 3}, false},
     };
     for (const Case& c : cases) {
         XArray<double> a = Make({1, 2, 3});
@@ -80,6 +81,7 @@ TEST(XArray, CopyOnWriteTable)
         case Step::ResizeA: a.Resize(10); break;
         case Step::RemoveB: b.RemoveAt(1); break;
         case Step::InsertA: a.Insert(0, 9); break;
+        case Step::SetB: b.SetAt(1, 5); break;
         }
         EXPECT_EQ(Items(a), c.a) << int(c.step);
         EXPECT_EQ(Items(b), c.b) << int(c.step);
@@ -108,6 +110,17 @@ TEST(XArray, WritableAccessMakesLaterCopiesIndependent)
     // The copies themselves are ordinary shareable arrays.
     const XArray<double> second(later);
     EXPECT_EQ(second.Data(), later.Data());
+}
+
+TEST(XArray, SetAtKeepsTheArrayShareable)
+{
+    XArray<double> a = Make({1, 2, 3});
+    a.SetAt(0, 4);
+    a.SetAt(3, 9);
+    a.SetAt(-1, 9);
+    EXPECT_EQ(Items(a), (std::vector<double>{4, 2, 3}));
+    const XArray<double> copy(a);
+    EXPECT_EQ(copy.Data(), a.Data());
 }
 
 TEST(XArray, ResizeTruncatesOrExtendsWithDefaultValues)
