@@ -1,0 +1,135 @@
+#include "core/XFile.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+X_IMPLEMENT_CLASS(XFile, XIODevice)
+
+XFile::XFile(const XString& path) : path(path), file(nullptr) {}
+
+XFile::~XFile()
+{
+    Close();
+}
+
+bool XFile::Open(int mode)
+{
+    if (mode == NotOpen) {
+        Close();
+        return true;
+    }
+    if (openMode != NotOpen) {
+        SetErrorString("XFile::open: File already opened");
+        return false;
+    }
+    if ((mode & (Append | Truncate)) != 0) {
+        mode |= WriteOnly;
+    }
+    if ((mode & ReadWrite) == 0) {
+        SetErrorString("XFile::open: File access not specified!");
+        return false;
+    }
+    std::string how;
+    if ((mode & Append) != 0) {
+        how += 'a';
+    } else if ((mode & Truncate) != 0) {
+        how += 'w';
+    } else if ((mode & WriteOnly) != 0) {
+        how += 'a';
+    }
+    if ((mode & ReadOnly) != 0) {
+        how += how.empty() ? 'r' : '+';
+    }
+    how += (mode & Text) != 0 ? 't' : 'b';
+    file = std::fopen(path.CStr(), how.c_str());
+    if (file == nullptr) {
+        return false;
+    }
+    ClearMediumError();
+    openMode = mode;
+    return true;
+}
+
+int XFile::Close()
+{
+    if (file != nullptr) {
+        // fclose flushes; on a full disk or a broken network share this is where the bytes are lost.
+        if (std::fclose(file) != 0) {
+            SetSystemError("[XFile::close]Close Error:", errno);
+        }
+        file = nullptr;
+    }
+    return XIODevice::Close();
+}
+
+bool XFile::AtEnd() const
+{
+    return openMode != NotOpen && file != nullptr && std::feof(file) != 0;
+}
+
+bool XFile::Flush()
+{
+    if (file == nullptr) {
+        return true;
+    }
+    if (std::fflush(file) != 0) {
+        SetSystemError("[XFile::flush]Flush Error:", errno);
+        return false;
+    }
+    if ((openMode & WriteOnly) != 0 && fsync(fileno(file)) != 0 && errno != EINVAL && errno != EROFS) {
+        SetSystemError("[XFile::flush]Sync Error:", errno);
+        return false;
+    }
+    return true;
+}
+
+int64_t XFile::BytesAvailable() const
+{
+    if (file == nullptr) {
+        return -1;
+    }
+    struct stat info;
+    if (fstat(fileno(file), &info) != 0 || !S_ISREG(info.st_mode)) {
+        return -1;
+    }
+    const off_t position = ftello(file);
+    if (position < 0) {
+        return -1;
+    }
+    return position >= info.st_size ? 0 : int64_t(info.st_size - position);
+}
+
+const XString& XFile::GetPath() const
+{
+    return path;
+}
+
+int XFile::ReadData(char* buf, int len)
+{
+    const size_t count = std::fread(buf, 1, size_t(len), file);
+    if (std::ferror(file) != 0) {
+        SetSystemError("[XFile::read]Read Error:", errno);
+        return -1;
+    }
+    return int(count);
+}
+
+int XFile::WriteData(const char* data, int len)
+{
+    const size_t count = std::fwrite(data, 1, size_t(len), file);
+    if (count < size_t(len)) {
+        SetSystemError("[XFile::write]Write Error:", errno);
+    }
+    return int(count);
+}
+
+void XFile::SetSystemError(const char* prefix, int error)
+{
+    std::string text = prefix;
+    text += std::strerror(error);
+    SetMediumError(text.c_str());
+}

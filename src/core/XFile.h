@@ -1,0 +1,44 @@
+// A device over a buffered file of the C runtime; documents and shape files are read and written through it.
+//
+// Plain WriteOnly appends to an existing file; add Truncate to replace its contents. A save is complete only when
+// Close() (or Flush()) has succeeded: check HasError() after Close(), since the runtime buffers the bytes and a
+// full disk often shows only when they are flushed.
+#pragma once
+
+#include <cstdio>
+
+#include "core/XIODevice.h"
+
+class XFile : public XIODevice
+{
+    X_DECLARE_CLASS(XFile)
+
+public:
+    explicit XFile(const XString& path);
+    // Closes the file; a failure there cannot be reported any more, so savers close explicitly.
+    ~XFile() override;
+
+    // Mode 0 closes the file (if any) and answers true. Opening an open file fails with
+    // "XFile::open: File already opened".
+    bool Open(int mode) override;
+    // Flushes and closes the file; a failure sets HasError() and the error text.
+    int Close() override;
+    bool AtEnd() const override;
+    // Flushes the runtime's buffer and asks the system to put the data on disk. False, with HasError() set,
+    // when either fails (a device without disk synchronisation counts as synchronised).
+    bool Flush() override;
+    // Bytes from the read position to the end of a regular file; -1 for other files or when closed.
+    int64_t BytesAvailable() const override;
+
+    const XString& GetPath() const;
+
+protected:
+    int ReadData(char* buf, int len) override;
+    int WriteData(const char* data, int len) override;
+
+private:
+    void SetSystemError(const char* prefix, int error);
+
+    XString path;
+    FILE* file;  // owned; open exactly while the device is open, closed by Close() or the destructor
+};
