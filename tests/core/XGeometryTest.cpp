@@ -126,14 +126,15 @@ TEST(XGeometry, OffsetPointsMovesEveryPointAndLeavesSharedCopiesAlone)
     const XArray<XPoint> original = Points({{1, 2}, {3, 4}});
     XArray<XPoint> moved = original;
     OffsetPoints(moved, 10, -1);
-    ASSERT_EQ(moved.Count(), 2);
-    EXPECT_EQ(moved[0], XPoint(11, 1));
-    EXPECT_EQ(moved[1], XPoint(13, 3));
+    const XArray<XPoint>& result = moved;
+    ASSERT_EQ(result.Count(), 2);
+    EXPECT_EQ(result[0], XPoint(11, 1));
+    EXPECT_EQ(result[1], XPoint(13, 3));
     EXPECT_EQ(original[0], XPoint(1, 2));
     EXPECT_EQ(original[1], XPoint(3, 4));
     // The moved list stays shareable: a copy shares its storage.
     const XArray<XPoint> copy = moved;
-    EXPECT_EQ(copy.Data(), static_cast<const XArray<XPoint>&>(moved).Data());
+    EXPECT_EQ(copy.Data(), result.Data());
 }
 
 TEST(XGeometry, ArrowHeadPointsLieBehindTheTipOnBothSides)
