@@ -73,14 +73,16 @@ bool XFile::AtEnd() const
 
 bool XFile::Flush()
 {
-    if (file == nullptr) {
+    // Nothing to push for a file opened only for reading.
+    if (file == nullptr || (openMode & WriteOnly) == 0) {
         return true;
     }
     if (std::fflush(file) != 0) {
         SetSystemError("[XFile::flush]Flush Error:", errno);
         return false;
     }
-    if ((openMode & WriteOnly) != 0 && fsync(fileno(file)) != 0 && errno != EINVAL && errno != EROFS) {
+    // Pipes, terminals and similar devices cannot be synchronised (EINVAL, EROFS); nothing is lost there.
+    if (fsync(fileno(file)) != 0 && errno != EINVAL && errno != EROFS) {
         SetSystemError("[XFile::flush]Sync Error:", errno);
         return false;
     }
