@@ -3,12 +3,9 @@
 #include "core/XDataOutputStream.h"
 
 #include <gtest/gtest.h>
-#include <wx/app.h>
 #include <wx/font.h>
-#include <wx/init.h>
 #include <wx/settings.h>
 
-#include <cstdlib>
 #include <string>
 
 namespace {
@@ -34,35 +31,10 @@ std::string LengthPrefixed(const std::string& text)
 
 }  // namespace
 
-// The toolkit resolves fonts through the windowing system, so these tests start it and need a display.
+// The toolkit resolves fonts through the windowing system; the test entry has started it.
 class XDataStreamFont : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) {
-            return;
-        }
-        static char name[] = "core_tests";
-        static char* argv[] = {name, nullptr};
-        int argc = 1;
-        wxApp::SetInstance(new wxApp);
-        started = wxEntryStart(argc, argv);
-    }
-    static void TearDownTestSuite()
-    {
-        if (started) {
-            wxEntryCleanup();
-            started = false;
-        }
-    }
-    void SetUp() override
-    {
-        if (!started) {
-            GTEST_SKIP() << "fonts need a display";
-        }
-    }
-
     static wxFont DefaultGuiFont() { return wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT); }
 
     static wxFont ReadFrom(const XByteArray& bytes, wxFont font, bool* failed = nullptr)
@@ -76,11 +48,7 @@ protected:
         }
         return font;
     }
-
-    static bool started;
 };
-
-bool XDataStreamFont::started = false;
 
 TEST_F(XDataStreamFont, FontIsStoredAsItsNativeDescription)
 {

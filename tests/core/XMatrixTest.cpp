@@ -4,10 +4,7 @@
 
 #include <cmath>
 
-#if __has_include(<cairo.h>)
 #include <cairo.h>
-#define QUOREL_HAVE_CAIRO 1
-#endif
 
 namespace {
 
@@ -143,7 +140,6 @@ TEST(XMatrix, IsEqualComparesAllSixValues)
     EXPECT_TRUE(base.IsEqual(XMatrix(1, 2, 3, 4, 5, 6)));
 }
 
-#ifdef QUOREL_HAVE_CAIRO
 
 namespace {
 
@@ -219,11 +215,3 @@ TEST(XMatrix, AgreesWithCairoMatrixOperations)
     }
 }
 
-#else
-
-TEST(XMatrix, AgreesWithCairoMatrixOperations)
-{
-    GTEST_SKIP() << "Cairo is not linked into the core tests";
-}
-
-#endif

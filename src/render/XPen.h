@@ -6,8 +6,8 @@
 
 #include "core/XArray.h"
 #include "core/XRcPtr.h"
-#include "figures/XColour.h"
-#include "figures/XFill.h"
+#include "render/XColour.h"
+#include "render/XFill.h"
 
 class XDataInputStream;
 class XDataOutputStream;

@@ -1,4 +1,4 @@
-#include "figures/XPen.h"
+#include "render/XPen.h"
 
 #include "core/XDataInputStream.h"
 #include "core/XDataOutputStream.h"

@@ -1,5 +1,5 @@
-#include "figures/XColour.h"
-#include "figures/XFill.h"
+#include "render/XColour.h"
+#include "render/XFill.h"
 
 #include "core/XBuffer.h"
 #include "core/XDataInputStream.h"

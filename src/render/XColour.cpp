@@ -1,4 +1,4 @@
-#include "figures/XColour.h"
+#include "render/XColour.h"
 
 #include "core/XDataInputStream.h"
 #include "core/XDataOutputStream.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "core/XRcPtr.h"
-#include "figures/XColour.h"
+#include "render/XColour.h"
 
 class XDataInputStream;
 class XDataOutputStream;

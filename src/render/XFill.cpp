@@ -1,4 +1,4 @@
-#include "figures/XFill.h"
+#include "render/XFill.h"
 
 #include "core/XDataInputStream.h"
 #include "core/XDataOutputStream.h"

@@ -1,0 +1,18 @@
+# Writes a C++ source that holds the bytes of each given file as `const unsigned char <symbol>[]`
+# plus `<symbol>Size`, so pictures ship inside the executable.
+function(quorel_embed_files output)
+  set(body "#include <cstddef>\n\n")
+  foreach(pair ${ARGN})
+    string(REPLACE "=" ";" parts ${pair})
+    list(GET parts 0 symbol)
+    list(GET parts 1 file)
+    file(READ ${file} hex HEX)
+    string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
+    string(LENGTH "${hex}" hexLength)
+    math(EXPR size "${hexLength} / 2")
+    string(APPEND body "extern const unsigned char ${symbol}[] = {${bytes}};\n")
+    string(APPEND body "extern const std::size_t ${symbol}Size = ${size};\n")
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
+  endforeach()
+  file(CONFIGURE OUTPUT ${output} CONTENT "${body}")
+endfunction()

@@ -1,0 +1,3 @@
+#include "app/XMainApp.h"
+
+wxIMPLEMENT_APP(XMainApp);

@@ -1,0 +1,38 @@
+// Helpers for window tests: let the event loop run until something has happened.
+#pragma once
+
+#include <wx/app.h>
+#include <wx/utils.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+// Dispatches pending events until `done()` holds or `ms` milliseconds have passed.
+template <typename Condition>
+bool WaitFor(Condition done, int ms = 5000)
+{
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (!done())
+    {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        wxYield();
+        wxMilliSleep(10);
+    }
+    return true;
+}
+
+// Output of a shell command (the X tools used to look at the real server).
+inline std::string CommandOutput(const std::string& command)
+{
+    std::string out;
+    if (FILE* pipe = popen(command.c_str(), "r"))
+    {
+        char buffer[256];
+        while (fgets(buffer, sizeof buffer, pipe))
+            out += buffer;
+        pclose(pipe);
+    }
+    return out;
+}
