@@ -7,6 +7,8 @@
 #include "core/XRect.h"
 #include "core/XString.h"
 
+#include "support/StreamTestSupport.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -20,16 +22,6 @@
 #include <string>
 
 namespace {
-
-XByteArray Written(const std::function<void(XDataOutputStream&)>& write)
-{
-    XBuffer buffer;
-    EXPECT_TRUE(buffer.Open(XIODevice::WriteOnly));
-    XDataOutputStream out(&buffer);
-    write(out);
-    EXPECT_FALSE(out.HasFailed());
-    return buffer.GetBuffer();
-}
 
 XByteArray Raw(std::initializer_list<unsigned char> bytes)
 {

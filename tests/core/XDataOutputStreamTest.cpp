@@ -5,38 +5,14 @@
 #include "core/XRect.h"
 #include "core/XString.h"
 
+#include "support/StreamTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <functional>
 #include <limits>
 #include <string>
-
-namespace {
-
-std::string Hex(const XByteArray& bytes)
-{
-    std::string text;
-    for (int i = 0; i < bytes.Length(); ++i) {
-        char byte[4];
-        std::snprintf(byte, sizeof byte, i == 0 ? "%02X" : " %02X", unsigned(static_cast<unsigned char>(bytes.Data()[i])));
-        text += byte;
-    }
-    return text;
-}
-
-std::string Written(const std::function<void(XDataOutputStream&)>& write, int byteOrder = 0)
-{
-    XBuffer buffer;
-    EXPECT_TRUE(buffer.Open(XIODevice::WriteOnly));
-    XDataOutputStream out(&buffer);
-    out.SetByteOrder(byteOrder);
-    write(out);
-    EXPECT_FALSE(out.HasFailed());
-    return Hex(buffer.GetBuffer());
-}
-
-}  // namespace
 
 TEST(XDataOutputStream, PrimitivesAreWrittenMostSignificantByteFirst)
 {
@@ -78,17 +54,17 @@ TEST(XDataOutputStream, PrimitivesAreWrittenMostSignificantByteFirst)
          "01 00 02 00 00 00 03"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(Written(c.write), c.bytes) << c.what;
+        EXPECT_EQ(Hex(Written(c.write)), c.bytes) << c.what;
     }
 }
 
 TEST(XDataOutputStream, ByteOrderOneIsBigEndianAndTwoIsTheHostOrder)
 {
     const auto write = [](XDataOutputStream& s) { s.WriteInt32(0x01020304).WriteInt16(0x0506); };
-    EXPECT_EQ(Written(write, 1), "01 02 03 04 05 06");
+    EXPECT_EQ(Hex(Written(write, 1)), "01 02 03 04 05 06");
     const uint16_t probe = 1;
     const bool littleEndian = *reinterpret_cast<const unsigned char*>(&probe) == 1;
-    EXPECT_EQ(Written(write, 2), littleEndian ? "04 03 02 01 06 05" : "01 02 03 04 05 06");
+    EXPECT_EQ(Hex(Written(write, 2)), littleEndian ? "04 03 02 01 06 05" : "01 02 03 04 05 06");
 }
 
 TEST(XDataOutputStream, WritingWithoutAWritableDeviceFails)

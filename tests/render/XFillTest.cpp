@@ -5,36 +5,12 @@
 #include "core/XDataInputStream.h"
 #include "core/XDataOutputStream.h"
 
+#include "support/StreamTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
-
-namespace {
-
-std::string Hex(const XByteArray& bytes)
-{
-    std::string text;
-    for (int i = 0; i < bytes.Length(); ++i) {
-        char byte[4];
-        std::snprintf(byte, sizeof byte, i == 0 ? "%02X" : " %02X",
-                      unsigned(static_cast<unsigned char>(bytes.Data()[i])));
-        text += byte;
-    }
-    return text;
-}
-
-XByteArray Stored(const XFill& fill)
-{
-    XBuffer buffer;
-    buffer.Open(XIODevice::WriteOnly);
-    XDataOutputStream out(&buffer);
-    fill.Write(out);
-    EXPECT_FALSE(out.HasFailed());
-    return buffer.GetBuffer();
-}
-
-}  // namespace
 
 TEST(XColour, PredefinedColours)
 {
