@@ -1,0 +1,34 @@
+// The connection rule of a figure layer: joins ports into links and tells its listeners (the layer that owns it
+// among them) about every new link.
+#pragma once
+
+#include "core/XList.h"
+#include "core/XMemPool.h"
+#include "core/XObject.h"
+
+class XConnectionListener;
+class XConnObject;
+
+class XConnectConstrain : public XObject
+{
+    X_DECLARE_CLASS(XConnectConstrain)
+    X_DECLARE_POOLED(XConnectConstrain)
+
+public:
+    XConnectConstrain() = default;
+    XConnectConstrain(const XConnectConstrain&) = delete;
+    XConnectConstrain& operator=(const XConnectConstrain&) = delete;
+    ~XConnectConstrain() override;
+
+    // Tells every listener registered at the time of the call, in registration order; a listener may remove
+    // itself or others while being told.
+    virtual void NotifyConnected(XConnObject* link);
+
+    // No duplicates; null ignored.
+    void AddListener(XConnectionListener* listener);
+    void RemoveListener(XConnectionListener* listener);
+    const XList<XConnectionListener*>& GetListeners() const { return listeners; }
+
+private:
+    XList<XConnectionListener*> listeners;  // not owned; each listener removes itself before it dies
+};

@@ -1,0 +1,55 @@
+// The process-wide defaults that new figures take (styles, font, text colour and alignment) and the grid step
+// used by page painting and port hit tests. The edit context owns the user-facing settings and keeps these in
+// step; the figure layer reads them only from here.
+#pragma once
+
+#include <wx/font.h>
+
+#include "render/XColour.h"
+#include "render/XFill.h"
+#include "render/XPen.h"
+
+class XFig;
+
+class XFigDefaults
+{
+public:
+    static constexpr double defaultGridStep = 16.0;
+
+    static XFigDefaults& Instance();
+
+    XFigDefaults();
+    XFigDefaults(const XFigDefaults&) = delete;
+    XFigDefaults& operator=(const XFigDefaults&) = delete;
+
+    // Gives a new figure the current defaults: pen, fill, anti-alias mode, font, text colour, text alignment,
+    // in that order.
+    void Apply(XFig& fig) const;
+
+    const XPen& GetPen() const { return pen; }
+    void SetPen(const XPen& value) { pen = value; }
+    const XFill& GetFill() const { return fill; }
+    void SetFill(const XFill& value) { fill = value; }
+    int GetAntialias() const { return antialias; }
+    void SetAntialias(int value) { antialias = value; }
+    // The toolkit's normal font until one is set; made on first use because fonts need the toolkit running.
+    const wxFont& GetFont() const;
+    void SetFont(const wxFont& value) { font = value; }
+    const XColour& GetTextColour() const { return textColour; }
+    void SetTextColour(const XColour& value) { textColour = value; }
+    // Toolkit alignment bits; centred both ways (0x900) until set.
+    int GetTextAlign() const { return textAlign; }
+    void SetTextAlign(int value) { textAlign = value; }
+    // Page units between grid lines.
+    double GetGridStep() const { return gridStep; }
+    void SetGridStep(double value) { gridStep = value; }
+
+private:
+    XPen pen;
+    XFill fill;
+    int antialias = 0;
+    mutable wxFont font;  // invalid until first asked for or set
+    XColour textColour = XColour::DefaultText();
+    int textAlign;
+    double gridStep = defaultGridStep;
+};

@@ -1,0 +1,141 @@
+#include "figures/XFigLayer.h"
+
+#include "figures/XConnectConstrain.h"
+#include "figures/XFig.h"
+#include "text/XTextTable.h"
+
+X_IMPLEMENT_CLASS(XFigLayer, XLayer)
+X_IMPLEMENT_POOLED(XFigLayer, 3)
+
+namespace {
+
+int& LayerCounter()
+{
+    static int counter = 1;
+    return counter;
+}
+
+XString NextLayerName()
+{
+    static const XString baseName(XTextTable::Core("layer.def.name"));
+    XString layerName;
+    layerName.Format("%s%d", baseName.CStr(), LayerCounter()++);
+    return layerName;
+}
+
+}  // namespace
+
+XFigLayer::XFigLayer(XConnectConstrain* constrain) : XLayer(NextLayerName(), FigType), constrain(constrain)
+{
+    if (constrain != nullptr) {
+        constrain->AddListener(this);
+    }
+}
+
+XFigLayer::~XFigLayer()
+{
+    if (constrain != nullptr) {
+        constrain->RemoveListener(this);
+        delete constrain;
+    }
+    for (XFig* fig : figs) {
+        fig->Release();
+    }
+}
+
+void XFigLayer::DoPaint(XPainter& painter)
+{
+    for (XFig* fig : figs) {
+        fig->Draw(painter);
+    }
+}
+
+void XFigLayer::AddFig(XFig* fig)
+{
+    if (fig == nullptr || figs.Contains(fig)) {
+        return;
+    }
+    fig->IncRef();
+    figs.Append(fig);
+}
+
+void XFigLayer::RemoveFig(XFig* fig)
+{
+    if (figs.Remove(fig)) {
+        fig->DecRef();
+    }
+}
+
+void XFigLayer::RemoveAllFigs()
+{
+    for (XFig* fig : figs) {
+        fig->DecRef();
+    }
+    figs.Clear();
+}
+
+XFig* XFigLayer::FigAt(const XPoint& p) const
+{
+    for (auto* node = figs.GetTail(); node != nullptr; node = node->prev) {
+        XFig* fig = node->item;
+        if (!fig->IsDragHidden() && fig->HitTest(p.x, p.y)) {
+            return fig;
+        }
+    }
+    return nullptr;
+}
+
+const XList<XFig*>& XFigLayer::GetFigs() const
+{
+    return figs;
+}
+
+XFig* XFigLayer::FindFigByConnObject(const XConnObject* object) const
+{
+    if (object == nullptr) {
+        return nullptr;
+    }
+    for (XFig* fig : figs) {
+        if (fig->GetConnObject() == object) {
+            return fig;
+        }
+    }
+    return nullptr;
+}
+
+int XFigLayer::IndexOf(const XFig* fig) const
+{
+    int index = 0;
+    for (XFig* held : figs) {
+        if (held == fig) {
+            return index;
+        }
+        ++index;
+    }
+    return -1;
+}
+
+void XFigLayer::InsertAt(int index, XFig* fig)
+{
+    if (fig == nullptr || figs.Contains(fig)) {
+        return;
+    }
+    fig->IncRef();
+    auto* before = figs.GetHead();
+    for (int i = 0; i < index && before != nullptr; ++i) {
+        before = before->next;
+    }
+    figs.InsertBefore(before, fig);
+}
+
+void XFigLayer::OnConnected(XConnectConstrain* constrain, XConnObject* link) {}
+
+int XFigLayer::GetLayerCounter()
+{
+    return LayerCounter();
+}
+
+void XFigLayer::SetLayerCounter(int value)
+{
+    LayerCounter() = value;
+}

@@ -1,0 +1,50 @@
+// The layer that holds a page's figures in z-order (first = bottom), each by one reference, together with the
+// connection constraint that joins their ports; editing operations of a drawing land here.
+#pragma once
+
+#include "figures/XConnectionListener.h"
+#include "figures/XLayer.h"
+
+class XConnectConstrain;
+
+class XFigLayer : public XLayer, public XConnectionListener
+{
+    X_DECLARE_CLASS(XFigLayer)
+    X_DECLARE_POOLED(XFigLayer)
+
+public:
+    // Takes ownership of `constrain` (may be null) and listens to it. The name is the localised default layer
+    // name followed by the process-wide layer counter, which then advances.
+    explicit XFigLayer(XConnectConstrain* constrain);
+    // Releases every figure, deleting those nobody else holds; deletes the constraint.
+    ~XFigLayer() override;
+
+    // Every figure bottom to top.
+    void DoPaint(XPainter& painter) override;
+    // On top; a figure already in the layer (or null) is ignored, so it is never held twice.
+    void AddFig(XFig* fig) override;
+    // Unlinks the figure and gives up the layer's reference without deleting it: the caller (a command) keeps it.
+    void RemoveFig(XFig* fig) override;
+    void RemoveAllFigs() override;
+    // The topmost figure hit at p, looking through figures hidden for a drag.
+    XFig* FigAt(const XPoint& p) const override;
+    const XList<XFig*>& GetFigs() const override;
+    // The lowest figure carrying `object`; null for a null object.
+    XFig* FindFigByConnObject(const XConnObject* object) const override;
+    int IndexOf(const XFig* fig) const override;
+    // Position `index` from the bottom; 0 or less at the bottom, the count or more on top.
+    void InsertAt(int index, XFig* fig) override;
+
+    // Links add their connector figure here; no connection object is a link yet, so nothing is added.
+    void OnConnected(XConnectConstrain* constrain, XConnObject* link) override;
+
+    XConnectConstrain* GetConstrain() const { return constrain; }
+
+    // The number the next figure layer's name takes; starts at 1 and is kept with documents.
+    static int GetLayerCounter();
+    static void SetLayerCounter(int value);
+
+private:
+    XList<XFig*> figs;              // one reference held on each
+    XConnectConstrain* constrain;   // owned, or null; this layer is registered as its listener
+};

@@ -1,0 +1,21 @@
+// The grid positions along one axis that fall inside the visible part of a page, so that page and grid layers
+// paint only what can be seen whatever the size of the page.
+#pragma once
+
+class XGridRange
+{
+public:
+    // Positions origin + k·step for whole k ≥ firstK, not below `lo` and below `hi` (up to and including `hi`
+    // when `hiInclusive`). A step below 1 or any non-finite input gives no positions; the count never exceeds
+    // the steps that fit between `lo` and `hi` plus two, even where rounding stalls the positions.
+    XGridRange(double origin, double step, double firstK, double lo, double hi, bool hiInclusive);
+
+    int Count() const { return count; }
+    double At(int i) const { return origin + (firstK + i) * step; }
+
+private:
+    double origin;
+    double step;
+    double firstK = 0.0;
+    int count = 0;
+};

@@ -1,0 +1,131 @@
+#include "figures/XPageLayer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "figures/XFigDefaults.h"
+#include "figures/XGridRange.h"
+#include "render/XPainter.h"
+
+X_IMPLEMENT_CLASS(XPageLayer, XLayer)
+X_IMPLEMENT_POOLED(XPageLayer, 3)
+
+namespace {
+
+// Paper and shadow rectangles are cut to the visible area grown by this much, so their cut edges fall outside
+// the window and coordinates stay small however large the page is.
+constexpr double cutMargin = 16.0;
+
+XRect VisibleArea(const XPainter& painter)
+{
+    XRect area = painter.GetClipRect();
+    double ox = 0.0;
+    double oy = 0.0;
+    painter.GetLogicalOrigin(&ox, &oy);
+    area.x += ox;
+    area.y += oy;
+    return area;
+}
+
+// False when the two do not overlap; touching edges still overlap, so a zero-size page is drawn.
+bool Intersect(const XRect& a, const XRect& b, XRect& out)
+{
+    const double left = std::max(a.x, b.x);
+    const double top = std::max(a.y, b.y);
+    const double right = std::min(a.GetRight(), b.GetRight());
+    const double bottom = std::min(a.GetBottom(), b.GetBottom());
+    if (left > right || top > bottom) {
+        return false;
+    }
+    out = XRect(left, top, right - left, bottom - top);
+    return true;
+}
+
+}  // namespace
+
+XPageLayer::XPageLayer()
+    : XLayer("Page", PageType),
+      gridColour(defaultGridColour),
+      deskColour(defaultDeskColour),
+      gridLines(true),
+      dotSize(1),
+      pageWidth(0.0),
+      pageHeight(0.0),
+      pageX(0.0),
+      pageY(0.0)
+{
+}
+
+XPageLayer::~XPageLayer() = default;
+
+void XPageLayer::SetPageSize(double width, double height)
+{
+    pageWidth = width;
+    pageHeight = height;
+}
+
+void XPageLayer::SetPageOrigin(double x, double y)
+{
+    pageX = x;
+    pageY = y;
+}
+
+void XPageLayer::DoPaint(XPainter& painter)
+{
+    if (painter.IsNoBackground()) {
+        return;
+    }
+    const double step = XFigDefaults::Instance().GetGridStep();
+    const XRect visible = VisibleArea(painter);
+    // Whatever a figure painted before, the page is drawn in page coordinates.
+    painter.SetTransform(XMatrix());
+    if (gridLines) {
+        painter.SetAntialias(XPainter::AntialiasNone);
+    }
+    painter.FillRect(visible.x, visible.y, visible.width, visible.height, deskColour);
+
+    const bool pageValid = std::isfinite(pageX) && std::isfinite(pageY) && std::isfinite(pageWidth) &&
+                           std::isfinite(pageHeight) && pageWidth >= 0 && pageHeight >= 0;
+    if (!pageValid) {
+        return;
+    }
+    const XRect nearby(visible.x - cutMargin, visible.y - cutMargin, visible.width + 2 * cutMargin,
+                     visible.height + 2 * cutMargin);
+    XRect part;
+    if (Intersect(XRect(pageX + paperShadowOffset, pageY + paperShadowOffset, pageWidth, pageHeight), nearby,
+                  part)) {
+        painter.FillRect(part.x, part.y, part.width, part.height, paperShadowColour);
+    }
+    XRect paper;
+    if (!Intersect(XRect(pageX, pageY, pageWidth, pageHeight), nearby, paper)) {
+        return;
+    }
+    painter.SetPen(XPen::Default());
+    painter.SetFill(XFill::Default());
+    painter.DrawRectangle(paper.x, paper.y, paper.width, paper.height);
+
+    const double pageRight = pageX + pageWidth;
+    const double pageBottom = pageY + pageHeight;
+    if (gridLines) {
+        painter.SetPen(XPen(gridColour, 1.0));
+        const XGridRange columns(pageX, step, 1, visible.x, std::min(visible.GetRight(), pageRight), false);
+        for (int i = 0; i < columns.Count(); ++i) {
+            const double gx = columns.At(i);
+            painter.DrawLine(gx, paper.y, gx, paper.GetBottom());
+        }
+        const XGridRange rows(pageY, step, 1, visible.y, std::min(visible.GetBottom(), pageBottom), false);
+        for (int i = 0; i < rows.Count(); ++i) {
+            const double gy = rows.At(i);
+            painter.DrawLine(paper.x, gy, paper.GetRight(), gy);
+        }
+    } else {
+        const double dot = std::max(0, dotSize);
+        const XGridRange columns(pageX, step, 0, visible.x - dot, std::min(visible.GetRight(), pageRight), true);
+        const XGridRange rows(pageY, step, 0, visible.y - dot, std::min(visible.GetBottom(), pageBottom), true);
+        for (int i = 0; i < columns.Count(); ++i) {
+            for (int j = 0; j < rows.Count(); ++j) {
+                painter.FillRect(columns.At(i), rows.At(j), dotSize, dotSize, gridColour);
+            }
+        }
+    }
+}
