@@ -1,0 +1,128 @@
+#include "figures/XFigFactory.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "figures/XConnectConstrain.h"
+#include "figures/XFig.h"
+#include "figures/XFigDefaults.h"
+#include "figures/XFigLayer.h"
+#include "figures/XGridLayer.h"
+#include "figures/XPageLayer.h"
+
+namespace {
+
+struct ObjectDeleter
+{
+    void operator()(XObject* object) const { delete object; }
+};
+using FigPtr = std::unique_ptr<XFig, ObjectDeleter>;
+using LayerPtr = std::unique_ptr<XLayer, ObjectDeleter>;
+
+}  // namespace
+
+TEST(XFigFactory, EveryTypeIdHasItsLocalisedName)
+{
+    const char* const names[XFigFactory::typeCount] = {
+        "直线", "连接线", "椭圆", "矩形", "文字", "元件", "图形组", "连接结点", "连接点", "三角形",
+        "正方形", "五边形", "六边形", "七边形", "八边形", "五角星", "六角星", "七角星", "右直三角形",
+        "左直三角形", "十字形", "3D矩形", "圆角矩形", "圆角正方形", "45度单向箭头", "60度单向箭头",
+        "花式箭头", "45度双向箭头", "60度双向箭头", "平行四边形", "菱形", "连接线", "直线连接线",
+        "折线连接线", "直线连接线", "45度单向箭头", "60度单向箭头", "花式箭头", "45度双向箭头",
+        "60度双向箭头",
+    };
+    const XFigFactory& factory = XFigFactory::Instance();
+    for (int type = 0; type < XFigFactory::typeCount; ++type) {
+        EXPECT_STREQ(factory.GetTypeName(type).CStr(), names[type]) << "type " << type;
+    }
+    EXPECT_TRUE(factory.GetTypeName(-1).IsEmpty());
+    EXPECT_TRUE(factory.GetTypeName(40).IsEmpty());
+}
+
+TEST(XFigFactory, EveryTypeIdGivesAFigureWithTheBox)
+{
+    for (int type = 0; type < XFigFactory::typeCount; ++type) {
+        FigPtr fig(XFigFactory::Instance().CreateFig(type, 10, 20, 30, 40, false));
+        ASSERT_NE(fig, nullptr) << "type " << type;
+        EXPECT_EQ(fig->GetRect(), XRect(10, 20, 30, 40)) << "type " << type;
+        EXPECT_EQ(fig->GetRefCount(), 0);
+    }
+}
+
+TEST(XFigFactory, IdsWithoutAKindOfTheirOwnGiveARectangle)
+{
+    for (int type : {3, 7, 21, 31, 34, 99, 40, -2, 1 << 30}) {
+        FigPtr fig(XFigFactory::Instance().CreateFig(type, 0, 0, 10, 10, false));
+        ASSERT_NE(fig, nullptr) << "type " << type;
+        EXPECT_EQ(fig->GetType(), 3) << "type " << type;
+    }
+}
+
+TEST(XFigFactory, NoTypeGivesNoFigure)
+{
+    EXPECT_EQ(XFigFactory::Instance().CreateFig(-1, 0, 0, 10, 10, true), nullptr);
+}
+
+TEST(XFigFactory, DefaultsAreAppliedOnlyWhenAskedFor)
+{
+    XFigDefaults& defaults = XFigDefaults::Instance();
+    const XPen savedPen = defaults.GetPen();
+    const int savedAlign = defaults.GetTextAlign();
+    const XPen red(XColour::Red(), 5);
+    defaults.SetPen(red);
+    defaults.SetTextAlign(0x400);
+
+    FigPtr withDefaults(XFigFactory::Instance().CreateFig(3, 0, 0, 10, 10, true));
+    FigPtr without(XFigFactory::Instance().CreateFig(3, 0, 0, 10, 10, false));
+    defaults.SetPen(savedPen);
+    defaults.SetTextAlign(savedAlign);
+
+    EXPECT_EQ(withDefaults->GetPen(), red);
+    EXPECT_EQ(withDefaults->GetTextAlign(), 0x400);
+    EXPECT_EQ(without->GetPen(), XPen::Default());
+    EXPECT_EQ(without->GetTextAlign(), 0x900);
+}
+
+TEST(XFigFactory, CreateLayerBuildsEachLayerType)
+{
+    const XFigFactory& factory = XFigFactory::Instance();
+
+    LayerPtr plain(factory.CreateLayer(0));
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->GetClassInfo(), XLayer::ClassInfo());
+    EXPECT_EQ(plain->GetLayerType(), 0);
+
+    LayerPtr page(factory.CreateLayer(1));
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->IsKindOf(XPageLayer::ClassInfo()));
+    const auto* pageLayer = static_cast<const XPageLayer*>(page.get());
+    EXPECT_EQ(pageLayer->GetLayerType(), 1);
+    EXPECT_STREQ(pageLayer->GetName().CStr(), "Page");
+    EXPECT_EQ(pageLayer->GetGridColour(), XColour(212, 208, 200));
+    EXPECT_EQ(pageLayer->GetDeskColour(), XColour(0, 204, 204));
+    EXPECT_TRUE(pageLayer->HasGridLines());
+    EXPECT_EQ(pageLayer->GetDotSize(), 1);
+    EXPECT_EQ(pageLayer->GetPageWidth(), 0.0);
+
+    LayerPtr grid(factory.CreateLayer(2));
+    ASSERT_NE(grid, nullptr);
+    ASSERT_TRUE(grid->IsKindOf(XGridLayer::ClassInfo()));
+    const auto* gridLayer = static_cast<const XGridLayer*>(grid.get());
+    EXPECT_EQ(gridLayer->GetLayerType(), 2);
+    EXPECT_STREQ(gridLayer->GetName().CStr(), "Grid");
+    EXPECT_EQ(gridLayer->GetGridColour(), XColour(212, 208, 200));
+    EXPECT_EQ(gridLayer->GetBackground(), XColour::White());
+    EXPECT_TRUE(gridLayer->HasGridLines());
+
+    LayerPtr figs(factory.CreateLayer(3));
+    ASSERT_NE(figs, nullptr);
+    ASSERT_TRUE(figs->IsKindOf(XFigLayer::ClassInfo()));
+    const auto* figLayer = static_cast<const XFigLayer*>(figs.get());
+    EXPECT_EQ(figLayer->GetLayerType(), 3);
+    ASSERT_NE(figLayer->GetConstrain(), nullptr);
+    EXPECT_EQ(figLayer->GetConstrain()->GetListeners().Count(), 1);
+
+    EXPECT_EQ(factory.CreateLayer(4), nullptr);
+    EXPECT_EQ(factory.CreateLayer(-1), nullptr);
+}
