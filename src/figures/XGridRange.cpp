@@ -21,14 +21,20 @@ XGridRange::XGridRange(double origin, double step, double firstK, double lo, dou
     if (!std::isfinite(this->firstK)) {
         return;
     }
+    // Far from the origin a step may be lost in rounding: positions then repeat or jump, so the walk is bounded
+    // by the span and positions rounded below `lo` are dropped.
     const double limit = std::min(std::floor((hi - lo) / step) + 2.0, maxPositions);
     int n = 0;
-    while (n < limit) {
-        const double v = At(n);
+    for (int i = 0; i < limit; ++i) {
+        const double v = origin + (this->firstK + i) * step;
         if (hiInclusive ? v > hi : v >= hi) {
             break;
         }
-        ++n;
+        if (v < lo && n == 0) {
+            ++skipped;
+        } else {
+            ++n;
+        }
     }
     count = n;
 }

@@ -11,11 +11,12 @@ public:
     XGridRange(double origin, double step, double firstK, double lo, double hi, bool hiInclusive);
 
     int Count() const { return count; }
-    double At(int i) const { return origin + (firstK + i) * step; }
+    double At(int i) const { return origin + (firstK + (skipped + i)) * step; }
 
 private:
     double origin;
     double step;
     double firstK = 0.0;
+    int skipped = 0;  // positions rounded below the low limit at the start of the walk
     int count = 0;
 };
