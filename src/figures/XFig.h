@@ -14,6 +14,7 @@
 #include "core/XPoint.h"
 #include "core/XRect.h"
 #include "core/XString.h"
+#include "figures/XMouseListener.h"
 #include "render/XColour.h"
 #include "render/XFill.h"
 #include "render/XPen.h"
@@ -23,7 +24,7 @@ class XFigHandles;
 class XGeomState;
 class XPainter;
 
-class XFig : public XObject
+class XFig : public XObject, public XMouseListener
 {
     X_DECLARE_CLASS(XFig)
     X_DECLARE_POOLED(XFig)
@@ -133,6 +134,14 @@ public:
     virtual void DrawShadow(XPainter& painter);
     virtual void DrawShape(XPainter& painter);
     virtual void DrawText(XPainter& painter);
+
+    // The pointer as the canvas controller reports it; a plain figure ignores it.
+    void OnMouseDown(XMouseEvent& event) override {}
+    void OnMouseUp(XMouseEvent& event) override {}
+    void OnMouseMove(XMouseEvent& event) override {}
+    void OnMouseEnter(XMouseEvent& event) override {}
+    void OnMouseLeave(XMouseEvent& event) override {}
+    void OnMouseDoubleClick(XMouseEvent& event) override {}
 
     bool IsLocked() const { return locked; }
     void SetLocked(bool value) { locked = value; }
