@@ -1,0 +1,17 @@
+// A window that ready-made shapes can be dragged onto from the shape library; the library calls it on every
+// pointer motion of a drag and at the drop.
+#pragma once
+
+class wxMouseEvent;
+
+class XFigDropTarget
+{
+public:
+    virtual ~XFigDropTarget() = default;
+
+    // The shape of type `figType` was dropped; a target that was not under the pointer changes nothing. The base
+    // accepts nothing.
+    virtual void OnFigDrop(const wxMouseEvent& event, int figType) {}
+    // The pointer moved during a drag of a shape of type `figType`: true while it is over this target.
+    virtual bool OnFigDragOver(const wxMouseEvent& event, int figType) { return false; }
+};
