@@ -2,6 +2,7 @@
 // metafile and print device contexts that must receive the drawing commands themselves).
 #pragma once
 
+#include <wx/affinematrix2d.h>
 #include <wx/dc.h>
 #include <wx/font.h>
 
@@ -56,7 +57,7 @@ public:
     virtual void DrawRoundedRectangle(double x, double y, double w, double h, double radius);
     // Fills with `colour` whatever the current fill; pen and fill stay as they were.
     virtual void FillRect(double x, double y, double w, double h, const XColour& colour);
-    // Fills with the current fill (drawn even for fill type None by the device-context painter's brush rules).
+    // Paints the rectangle with the current fill; the device-context painter outlines it in the fill colour.
     virtual void FillRect(double x, double y, double w, double h);
     virtual void DrawLine(double x1, double y1, double x2, double y2);
     // n - 1 segments between consecutive points; nothing for n < 2.
@@ -66,7 +67,7 @@ public:
     virtual void DrawText(const XString& text, const XRect& box, int align, bool noWrap, XRect* outBounds);
     // Top-left corner at (x, y), no wrapping.
     virtual void DrawTextAt(const XString& text, double x, double y);
-    // The ellipse inscribed in the box; an empty box draws nothing.
+    // The ellipse inscribed in the box.
     virtual void DrawEllipse(double x, double y, double w, double h);
     // Closed polygon of n points offset by (dx, dy); fillRule is FillRuleEvenOdd or FillRuleWinding.
     virtual void DrawPolygon(int n, const XPoint* pts, double dx, double dy, int fillRule);
@@ -104,13 +105,18 @@ public:
 
 protected:
     // Points the painter at another device context (buffered painters after rebuilding their buffer) and
-    // selects the current pen, fill and transform into it.
+    // selects the current pen and fill into it, and the transform unless transforms are kept off the context.
     void AttachDC(wxDC& newDc);
+    // Gives the current context its own transform back and points the painter at `fallback` without touching
+    // it; buffered painters call this before their memory context goes away.
+    void ReleaseDC(wxDC& fallback);
+    // Replaces the clipping region of `target` by `r` in whole numbers (an empty or negative size clips all).
+    static void ClipDC(wxDC& target, const XRect& r);
     // Selects the toolkit pen and brush for the current pen and fill into `dc`.
     void ApplyPenToDC();
     void ApplyFillToDC();
-    // Maps the current transform onto `dc`, on top of the transform the context had when attached.
-    void ApplyTransformToDC();
+    // Maps `m` onto `dc`, on top of the transform the context had when attached.
+    void ApplyTransformToDC(const XMatrix& m);
 
     XMatrix transform;
     XFill fill;
@@ -120,7 +126,15 @@ protected:
     int antialias = 0;
     wxDC* dc;  // not owned: the caller's device context, or the buffered painter's memory context
 
+    // False while the transform cannot be inverted (or holds non-finite values): drawing through it would put
+    // the context into an error state, so the drawing operations draw nothing until a usable transform is set.
+    bool IsTransformUsable() const { return transformUsable; }
+
+    // The Cairo painter applies the transform itself and puts it on the context only around text.
+    bool transformOnDC = true;
+
 private:
-    XMatrix dcBaseTransform;  // the transform of `dc` when it was attached
-    bool dcHasTransform = false;  // whether `dc` can take a transform matrix
+    wxAffineMatrix2D dcBaseTransform;  // the transform of `dc` when it was attached
+    bool dcTransformChanged = false;  // whether `dc` holds a transform other than dcBaseTransform
+    bool transformUsable = true;
 };
