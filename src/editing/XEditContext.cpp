@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include <wx/app.h>
 #include <wx/gdicmn.h>
 
 #include "core/XString.h"
@@ -29,7 +30,8 @@ XEditContext::XEditContext()
       renderMode(RenderCairo)
 {
     defaultTool->IncRef();
-    if (wxSWISS_FONT != nullptr && wxSWISS_FONT->IsOk()) {
+    // Stock fonts exist only while the toolkit runs.
+    if (wxTheApp != nullptr && wxSWISS_FONT->IsOk()) {
         XFigDefaults::Instance().SetFont(*wxSWISS_FONT);
     }
 }

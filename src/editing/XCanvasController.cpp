@@ -1,0 +1,250 @@
+#include "editing/XCanvasController.h"
+
+#include <wx/window.h>
+
+#include "core/XString.h"
+#include "editing/XCanvasCursors.h"
+#include "editing/XCmdManager.h"
+#include "editing/XCommand.h"
+#include "editing/XEditContext.h"
+#include "editing/XTool.h"
+#include "editing/XToolStack.h"
+#include "figures/XDrawing.h"
+#include "figures/XFig.h"
+#include "figures/XMouseEvent.h"
+#include "render/XBufferedPainter.h"
+#include "render/XCairoPainter.h"
+#include "text/XTextTable.h"
+
+X_IMPLEMENT_POOLED(XCanvasController, 2)
+
+XCanvasController::XCanvasController(wxWindow* window)
+    : drawing(new XDrawing(this)),
+      tools(new XToolStack(this)),
+      cmdManager(nullptr),
+      window(window),
+      hoverFig(nullptr),
+      cursorLocked(false)
+{
+    SetTool(XEditContext::Get().GetTool());
+}
+
+XCanvasController::~XCanvasController()
+{
+    // The edit context must never point at a controller that is half gone.
+    if (XEditContext::Get().GetCurrentController() == this) {
+        XEditContext::Get().SetCurrentController(nullptr);
+    }
+    hoverFig = nullptr;
+    delete tools;
+    drawing->Release();
+}
+
+void XCanvasController::OnMouseDown(XMouseEvent& event)
+{
+    XEditContext::Get().SetCurrentController(this);
+    ToCanvas(event);
+    tools->OnMouseDown(event);
+}
+
+void XCanvasController::OnMouseUp(XMouseEvent& event)
+{
+    XEditContext::Get().SetCurrentController(this);
+    ToCanvas(event);
+    tools->OnMouseUp(event);
+}
+
+void XCanvasController::OnMouseMove(XMouseEvent& event)
+{
+    XEditContext::Get().SetCurrentController(this);
+    ToCanvas(event);
+    TrackHover(event);
+    UpdateTooltip();
+    tools->OnMouseMove(event);
+}
+
+void XCanvasController::OnMouseDoubleClick(XMouseEvent& event)
+{
+    ToCanvas(event);
+    XEditContext::Get().SetCurrentController(this);
+    tools->OnMouseDoubleClick(event);
+}
+
+void XCanvasController::OnMouseEnter(XMouseEvent& event) {}
+
+void XCanvasController::OnMouseLeave(XMouseEvent& event) {}
+
+void XCanvasController::SetCursor(int id)
+{
+    if (cursorLocked || window == nullptr) {
+        return;
+    }
+    window->SetCursor(XCanvasCursors::Make(id));
+}
+
+void XCanvasController::Refresh()
+{
+    if (window == nullptr) {
+        return;
+    }
+    // Painting happens only in the canvas's paint handler: drawing through a client device context is not
+    // reliable on every platform. Update() has the requested repaint done before this returns.
+    window->Refresh(false);
+    window->Update();
+}
+
+void XCanvasController::Refresh(const XRect& area)
+{
+    Refresh();
+}
+
+void XCanvasController::RefreshFig(XFig* fig)
+{
+    if (fig != nullptr) {
+        Refresh();
+    }
+}
+
+void XCanvasController::PaintWindow(wxDC& dc)
+{
+    if (XEditContext::Get().GetRenderMode() == XEditContext::RenderCairo) {
+        XCairoPainter painter(dc, true);
+        PaintContent(painter);
+    } else {
+        XBufferedPainter painter(dc);
+        PaintContent(painter);
+    }
+}
+
+void XCanvasController::PaintContent(XPainter& painter)
+{
+    int scrollX = 0;
+    int scrollY = 0;
+    int width = 0;
+    int height = 0;
+    if (window != nullptr) {
+        scrollX = window->GetScrollPos(wxHORIZONTAL);
+        scrollY = window->GetScrollPos(wxVERTICAL);
+        window->GetClientSize(&width, &height);
+    }
+    painter.SetLogicalOrigin(scrollX, scrollY);
+    // Nothing is cleared first: the page layer covers the whole visible area.
+    painter.SetClipRect(XRect(0, 0, width, height));
+    drawing->Paint(painter);
+    tools->Paint(painter);
+}
+
+void XCanvasController::Paint(wxDC& dc)
+{
+    XCairoPainter painter(dc, false);
+    painter.SetNoBackground(true);
+    drawing->Paint(painter);
+}
+
+XFig* XCanvasController::FigAt(const XPoint& p) const
+{
+    return drawing->FigAt(p);
+}
+
+XFig* XCanvasController::FigAt(double x, double y) const
+{
+    return drawing->FigAt(XPoint(x, y));
+}
+
+const XList<XFig*>& XCanvasController::GetFigs() const
+{
+    return drawing->GetFigs();
+}
+
+void XCanvasController::AddFig(XFig* fig)
+{
+    drawing->AddFig(fig);
+    Refresh();
+}
+
+void XCanvasController::RemoveFig(XFig* fig)
+{
+    if (fig != nullptr && fig == hoverFig) {
+        hoverFig = nullptr;
+    }
+    drawing->RemoveFig(fig);
+    Refresh();
+}
+
+void XCanvasController::SetTool(XTool* tool)
+{
+    if (tool == nullptr) {
+        return;
+    }
+    tools->Push(tool);
+    tool->SetController(this);
+    XEditContext::Get().ShowStatus(tool->GetStatusText());
+}
+
+void XCanvasController::ResetTool()
+{
+    XTool* old = tools->PopIfFinished();
+    SetTool(XEditContext::Get().GetTool());
+    XEditContext::Get().ShowStatus(XString(XTextTable::Core("sta.def.text")));
+    // The reference the stack gave up with the old tool is dropped only now: if the old tool is the default
+    // tool, SetTool has already put it back with a reference of its own.
+    if (old != nullptr) {
+        old->Release();
+    }
+    cursorLocked = false;
+}
+
+void XCanvasController::Execute(XCommand* cmd)
+{
+    if (cmdManager != nullptr) {
+        cmdManager->Add(cmd);
+    } else {
+        delete cmd;
+    }
+}
+
+void XCanvasController::Snap(XPoint& p) const
+{
+    XEditContext::Get().Snap(p.x, p.y);
+}
+
+void XCanvasController::ToCanvas(XMouseEvent& event) const
+{
+    if (window != nullptr) {
+        event.x += window->GetScrollPos(wxHORIZONTAL);
+        event.y += window->GetScrollPos(wxVERTICAL);
+    }
+}
+
+void XCanvasController::TrackHover(XMouseEvent& event)
+{
+    // A figure that left the page by a way other than RemoveFig must not be told anything.
+    if (hoverFig != nullptr && !GetFigs().Contains(hoverFig)) {
+        hoverFig = nullptr;
+    }
+    XFig* fig = FigAt(event.x, event.y);
+    const bool follows = (fig != nullptr && fig->FollowsPointer()) || (hoverFig != nullptr && hoverFig->FollowsPointer());
+    if (fig == hoverFig && !follows) {
+        return;
+    }
+    if (hoverFig != nullptr) {
+        hoverFig->OnMouseLeave(event);
+    }
+    if (fig != nullptr) {
+        fig->OnMouseEnter(event);
+    }
+    Refresh();
+    hoverFig = fig;
+}
+
+void XCanvasController::UpdateTooltip()
+{
+    if (window == nullptr) {
+        return;
+    }
+    const wxString tip = hoverFig != nullptr && hoverFig->ShowsTooltip() ? hoverFig->GetTooltip().ToWx() : wxString();
+    // Setting the same text again would restart the toolkit's tooltip on every motion.
+    if (tip != window->GetToolTipText()) {
+        window->SetToolTip(tip);
+    }
+}
