@@ -1,0 +1,490 @@
+#include "widgets/XFolderTabCtrl.h"
+
+#include "widgets/XFolderTabListener.h"
+#include "widgets/XTabStripGeometry.h"
+
+#include <wx/dcbuffer.h>
+#include <wx/settings.h>
+#include <wx/sizer.h>
+#include <wx/textctrl.h>
+#include <wx/utils.h>
+
+#include <algorithm>
+
+wxDEFINE_EVENT(XEVT_TAB_TEXT_CHANGED, wxCommandEvent);
+
+wxIMPLEMENT_DYNAMIC_CLASS(XFolderTabCtrl, wxWindow);
+
+wxBEGIN_EVENT_TABLE(XFolderTabCtrl, wxWindow)
+    EVT_PAINT(XFolderTabCtrl::OnPaint)
+    EVT_SIZE(XFolderTabCtrl::OnSize)
+    EVT_LEFT_DOWN(XFolderTabCtrl::OnLeftDown)
+    EVT_LEFT_DCLICK(XFolderTabCtrl::OnLeftDoubleClick)
+    EVT_ENTER_WINDOW(XFolderTabCtrl::OnEnter)
+    EVT_LEAVE_WINDOW(XFolderTabCtrl::OnLeave)
+    EVT_MOTION(XFolderTabCtrl::OnMotion)
+    EVT_MOUSE_CAPTURE_LOST(XFolderTabCtrl::OnCaptureLost)
+wxEND_EVENT_TABLE()
+
+XFolderTabCtrl::XFolderTabCtrl() = default;
+
+XFolderTabCtrl::XFolderTabCtrl(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style,
+                               const wxString& name)
+{
+    Create(parent, id, pos, size, style, name);
+}
+
+bool XFolderTabCtrl::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style,
+                            const wxString& name)
+{
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    if (!wxWindow::Create(parent, id, pos, size, style, name)) {
+        return false;
+    }
+    normalFont = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
+    boldFont = normalFont.Bold();
+
+    editor = new wxTextCtrl(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
+                            wxBORDER_NONE | wxTE_CENTRE | wxTE_PROCESS_ENTER, wxDefaultValidator, "text");
+    editor->Hide();
+    editor->Bind(wxEVT_TEXT, &XFolderTabCtrl::OnEditorText, this);
+    editor->Bind(wxEVT_TEXT_ENTER, &XFolderTabCtrl::OnEditorEnter, this);
+    return true;
+}
+
+XFolderTabCtrl::~XFolderTabCtrl()
+{
+    if (HasCapture()) {
+        ReleaseMouse();
+    }
+    for (int i = 0; i < tabs.Count(); ++i) {
+        delete tabs[i];
+    }
+}
+
+int XFolderTabCtrl::AddTab(const XString& text, wxWindow* page)
+{
+    return InsertTab(tabs.Count(), text, page);
+}
+
+int XFolderTabCtrl::InsertTab(int index, const XString& text, wxWindow* page)
+{
+    const int count = tabs.Count();
+    index = std::max(0, std::min(index, count));
+    XFolderTab* tab = new XFolderTab;
+    tab->window = page;
+    tab->text = text;
+    tabs.Insert(index, tab);
+    // The indexes after the new tab moved up; the shown page and the tab being renamed keep their tabs.
+    if (count > 0 && index <= selected) {
+        ++selected;
+    }
+    if (editing >= index) {
+        ++editing;
+    }
+    Layout();
+    Refresh();
+    return index;
+}
+
+void XFolderTabCtrl::RemoveTab(wxWindow* page)
+{
+    const int index = IndexOf(page);
+    if (index < 0) {
+        return;
+    }
+    if (editing == index) {
+        CancelRename();
+    } else if (editing > index) {
+        --editing;
+    }
+
+    delete tabs[index];
+    tabs.RemoveAt(index);
+    if (page) {
+        page->Hide();
+    }
+
+    if (index < selected) {
+        --selected;
+    } else if (index == selected) {
+        selected = std::max(0, std::min(selected, tabs.Count() - 1));
+        ShowPage(GetPage(selected));
+    }
+    Layout();
+    scrollOffset = XTabStripGeometry::Clamp(scrollOffset, XTabStripGeometry::Extent(tabs), GetClientSize().x);
+    Refresh();
+}
+
+wxWindow* XFolderTabCtrl::GetPage(int index) const
+{
+    const XFolderTab* tab = GetTab(index);
+    return tab ? tab->window : nullptr;
+}
+
+wxWindow* XFolderTabCtrl::GetSelectedPage() const
+{
+    return GetPage(selected);
+}
+
+int XFolderTabCtrl::IndexOf(wxWindow* page) const
+{
+    for (int i = 0; i < tabs.Count(); ++i) {
+        if (tabs[i]->window == page) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+const XFolderTab* XFolderTabCtrl::GetTab(int index) const
+{
+    if (index < 0 || index >= tabs.Count()) {
+        return nullptr;
+    }
+    return tabs[index];
+}
+
+int XFolderTabCtrl::SetSelection(int index)
+{
+    if (index == -1 || index == selected) {
+        return index;
+    }
+    if (index < 0 || index >= tabs.Count()) {
+        return -1;
+    }
+    if (editing >= 0 && editing != index) {
+        EndRename();
+    }
+
+    wxWindow* oldPage = GetPage(selected);
+    wxWindow* newPage = GetPage(index);
+    if (newPage) {
+        newPage->Show();
+        newPage->SetFocus();
+    }
+    if (oldPage && oldPage != newPage) {
+        oldPage->Hide();
+    }
+    if (newPage && newPage->GetContainingSizer()) {
+        newPage->GetContainingSizer()->Layout();
+    }
+    selected = index;
+    EnsureVisible(index);
+    Refresh();
+    return index;
+}
+
+void XFolderTabCtrl::SetTabText(int index, const XString& text, bool record)
+{
+    XFolderTab* tab = index >= 0 && index < tabs.Count() ? tabs[index] : nullptr;
+    if (!tab || tab->text == text) {
+        return;
+    }
+    if (record && listener) {
+        listener->OnTabRenamed(this, index, tab->text, text);
+    }
+    tab->text = text;
+
+    wxCommandEvent event(XEVT_TAB_TEXT_CHANGED, GetId());
+    event.SetEventObject(this);
+    event.SetInt(index);
+    event.SetString(text.ToWx());
+    XString changed = text;
+    event.SetClientData(&changed);
+    wxWindow* page = tab->window;
+    if (page) {
+        page->GetEventHandler()->ProcessEvent(event);
+    } else {
+        GetEventHandler()->ProcessEvent(event);
+    }
+
+    Layout();
+    Refresh();
+}
+
+int XFolderTabCtrl::HitTest(int x, int y) const
+{
+    return XTabStripGeometry::HitTest(tabs, selected, x, y, scrollOffset);
+}
+
+bool XFolderTabCtrl::Layout()
+{
+    const int height = GetClientSize().y;
+    int x = 0;
+    for (int i = 0; i < tabs.Count(); ++i) {
+        // While renaming, the edited tab already takes the room of the text being typed.
+        const wxString text = i == editing && editor ? editor->GetValue() : tabs[i]->text.ToWx();
+        int width = 0;
+        GetTextExtent(text, &width, nullptr, nullptr, nullptr, &normalFont);
+        x = XTabStripGeometry::Place(*tabs[i], x, width, height);
+    }
+    return true;
+}
+
+void XFolderTabCtrl::ScrollFirst()
+{
+    if (scrollOffset != 0) {
+        scrollOffset = 0;
+        Refresh();
+    }
+}
+
+void XFolderTabCtrl::ScrollPrevious()
+{
+    const int offset = XTabStripGeometry::ScrollPrevious(scrollOffset);
+    if (offset != scrollOffset) {
+        scrollOffset = offset;
+        Refresh();
+    }
+}
+
+void XFolderTabCtrl::ScrollNext()
+{
+    const int offset = XTabStripGeometry::ScrollNext(scrollOffset, XTabStripGeometry::Extent(tabs), GetClientSize().x);
+    if (offset != scrollOffset) {
+        scrollOffset = offset;
+        Refresh();
+    }
+}
+
+void XFolderTabCtrl::ScrollLast()
+{
+    const int offset = XTabStripGeometry::ScrollLast(scrollOffset, XTabStripGeometry::Extent(tabs), GetClientSize().x);
+    if (offset != scrollOffset) {
+        scrollOffset = offset;
+        Refresh();
+    }
+}
+
+bool XFolderTabCtrl::CanScroll(int button) const
+{
+    return XTabStripGeometry::CanScroll(button, scrollOffset, XTabStripGeometry::Extent(tabs), GetClientSize().x);
+}
+
+void XFolderTabCtrl::EnsureVisible(int index)
+{
+    const XFolderTab* tab = GetTab(index);
+    if (!tab) {
+        return;
+    }
+    const int offset = XTabStripGeometry::EnsureVisible(scrollOffset, tab->rect, GetClientSize().x);
+    if (offset != scrollOffset) {
+        scrollOffset = offset;
+        Refresh();
+    }
+}
+
+void XFolderTabCtrl::BeginRename(int index)
+{
+    if (!GetTab(index)) {
+        return;
+    }
+    if (editing >= 0 && editing != index) {
+        EndRename();
+    }
+    editing = index;
+    editor->ChangeValue(tabs[index]->text.ToWx());
+    PlaceEditor();
+    editor->Show();
+    editor->SetFocus();
+    editor->SetInsertionPointEnd();
+    if (!HasCapture()) {
+        CaptureMouse();
+    }
+}
+
+void XFolderTabCtrl::EndRename()
+{
+    if (editing < 0) {
+        return;
+    }
+    const int index = editing;
+    const XString text = XString::FromWx(editor->GetValue());
+    // Cleared first: hiding the editor and the rename event may come back here.
+    editing = -1;
+    editor->Hide();
+    if (HasCapture()) {
+        ReleaseMouse();
+    }
+    SetTabText(index, text, true);
+    Layout();
+    Refresh();
+}
+
+void XFolderTabCtrl::CancelRename()
+{
+    editing = -1;
+    editor->Hide();
+    if (HasCapture()) {
+        ReleaseMouse();
+    }
+}
+
+void XFolderTabCtrl::SetListener(XFolderTabListener* newListener)
+{
+    listener = newListener;
+}
+
+wxSize XFolderTabCtrl::DoGetBestSize() const
+{
+    int height = 0;
+    GetTextExtent("W", nullptr, &height, nullptr, nullptr, &boldFont);
+    return wxSize(80, height + 8);
+}
+
+void XFolderTabCtrl::DrawTab(wxDC& dc, const XFolderTab& tab, bool isSelected) const
+{
+    const wxColour fill = wxSystemSettings::GetColour(isSelected ? wxSYS_COLOUR_WINDOW : wxSYS_COLOUR_BTNFACE);
+    const wxColour textColour =
+        wxSystemSettings::GetColour(isSelected ? wxSYS_COLOUR_WINDOWTEXT : wxSYS_COLOUR_BTNTEXT);
+    const wxPen edge(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNSHADOW), 1, wxPENSTYLE_SOLID);
+
+    wxPoint points[4];
+    std::copy(tab.points, tab.points + 4, points);
+    // The outline's bottom lies one row below the client area; the edge is drawn on the last visible row.
+    const int bottom = std::min(points[1].y, GetClientSize().y - 1);
+    points[1].y = points[2].y = bottom;
+
+    dc.SetPen(wxPen(fill));
+    dc.SetBrush(wxBrush(fill));
+    dc.DrawPolygon(4, points);
+
+    // No top edge: the tab joins the page above it.
+    dc.SetPen(edge);
+    dc.DrawLine(points[0], points[1]);
+    dc.DrawLine(points[1], points[2]);
+    dc.DrawLine(points[2], points[3]);
+    if (!isSelected) {
+        dc.DrawLine(points[2] - wxPoint(1, 1), points[3] - wxPoint(1, 1));
+    }
+
+    dc.SetTextForeground(textColour);
+    dc.DrawLabel(tab.text.ToWx(), tab.rect, wxALIGN_CENTRE);
+}
+
+void XFolderTabCtrl::PlaceEditor()
+{
+    const XFolderTab* tab = GetTab(editing);
+    if (!tab) {
+        return;
+    }
+    const wxFont& font = editing == selected ? boldFont : normalFont;
+    editor->SetFont(font);
+    int height = 0;
+    GetTextExtent("W", nullptr, &height, nullptr, nullptr, &font);
+    const wxRect& r = tab->rect;
+    editor->SetSize(r.x - scrollOffset + 2, r.y + (r.height - height) / 2, r.width - 4, height);
+}
+
+void XFolderTabCtrl::ShowPage(wxWindow* page)
+{
+    if (!page) {
+        return;
+    }
+    page->Show();
+    if (page->GetContainingSizer()) {
+        page->GetContainingSizer()->Layout();
+    }
+}
+
+void XFolderTabCtrl::OnPaint(wxPaintEvent& event)
+{
+    wxAutoBufferedPaintDC dc(this);
+    dc.SetBackground(wxBrush(GetBackgroundColour()));
+    dc.Clear();
+    dc.SetLogicalOrigin(scrollOffset, 0);
+    dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+
+    // The selected tab last, so that it lies over its neighbours.
+    dc.SetFont(normalFont);
+    for (int i = 0; i < tabs.Count(); ++i) {
+        if (i != selected) {
+            DrawTab(dc, *tabs[i], false);
+        }
+    }
+    if (const XFolderTab* tab = GetTab(selected)) {
+        dc.SetFont(boldFont);
+        DrawTab(dc, *tab, true);
+    }
+}
+
+void XFolderTabCtrl::OnSize(wxSizeEvent& event)
+{
+    Layout();
+    scrollOffset = XTabStripGeometry::Clamp(scrollOffset, XTabStripGeometry::Extent(tabs), GetClientSize().x);
+    if (editing >= 0) {
+        PlaceEditor();
+    }
+    Refresh();
+}
+
+void XFolderTabCtrl::OnLeftDown(wxMouseEvent& event)
+{
+    const int index = HitTest(event.GetX(), event.GetY());
+    const int old = selected;
+    const int result = SetSelection(index);
+    if (result == -1) {
+        if (editor->IsShown()) {
+            EndRename();
+        }
+        return;
+    }
+    if (result != old && listener) {
+        listener->OnTabSwitched(this, old, result);
+    }
+    if (HasCapture()) {
+        ReleaseMouse();
+    }
+}
+
+void XFolderTabCtrl::OnLeftDoubleClick(wxMouseEvent& event)
+{
+    BeginRename(HitTest(event.GetX(), event.GetY()));
+}
+
+// While renaming, the strip holds the mouse only while the pointer is outside it, so that a click anywhere else
+// ends the rename and clicks inside still reach the editor. Crossing into the editor is no leaving.
+void XFolderTabCtrl::OnEnter(wxMouseEvent& event)
+{
+    if (HasCapture()) {
+        ReleaseMouse();
+    }
+    event.Skip();
+}
+
+void XFolderTabCtrl::OnLeave(wxMouseEvent& event)
+{
+    const bool outside = !GetClientRect().Contains(ScreenToClient(wxGetMousePosition()));
+    if (editor->IsShown() && outside && !HasCapture()) {
+        CaptureMouse();
+    }
+    event.Skip();
+}
+
+void XFolderTabCtrl::OnMotion(wxMouseEvent& event)
+{
+    if (HasCapture() && GetClientRect().Contains(event.GetPosition())) {
+        ReleaseMouse();
+    }
+    event.Skip();
+}
+
+void XFolderTabCtrl::OnCaptureLost(wxMouseCaptureLostEvent& event)
+{
+}
+
+void XFolderTabCtrl::OnEditorText(wxCommandEvent& event)
+{
+    if (editing < 0) {
+        return;
+    }
+    Layout();
+    Refresh(false);
+    PlaceEditor();
+}
+
+void XFolderTabCtrl::OnEditorEnter(wxCommandEvent& event)
+{
+    EndRename();
+}

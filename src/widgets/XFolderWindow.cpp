@@ -1,0 +1,246 @@
+#include "widgets/XFolderWindow.h"
+
+#include "text/XTextTable.h"
+#include "widgets/XFolderTabCtrl.h"
+#include "widgets/XTabStripGeometry.h"
+
+#include <wx/bitmap.h>
+#include <wx/image.h>
+#include <wx/panel.h>
+#include <wx/settings.h>
+#include <wx/sizer.h>
+#include <wx/toolbar.h>
+
+#include <cstdlib>
+
+wxIMPLEMENT_DYNAMIC_CLASS(XFolderWindow, wxWindow);
+
+wxBEGIN_EVENT_TABLE(XFolderWindow, wxWindow)
+    EVT_SIZE(XFolderWindow::OnSize)
+    EVT_ERASE_BACKGROUND(XFolderWindow::OnEraseBackground)
+    EVT_TOOL_RANGE(XFolderWindow::idFirstPage, XFolderWindow::idLastPage, XFolderWindow::OnScrollButton)
+    EVT_UPDATE_UI_RANGE(XFolderWindow::idFirstPage, XFolderWindow::idLastPage, XFolderWindow::OnUpdateScrollButton)
+wxEND_EVENT_TABLE()
+
+namespace
+{
+// The built-in button face: a black triangle, pointing left or right, with a bar at its tip for the first and
+// last buttons, on a transparent ground of 8 × `height` pixels.
+wxBitmap ArrowBitmap(int button, int height)
+{
+    const int width = 8;
+    wxImage image(width, height);
+    image.InitAlpha();
+    unsigned char* alpha = image.GetAlpha();
+    for (int i = 0; i < width * height; ++i) {
+        alpha[i] = 0;
+    }
+    image.SetRGB(wxRect(0, 0, width, height), 0, 0, 0);
+
+    const bool left = button == XTabStripGeometry::firstButton || button == XTabStripGeometry::previousButton;
+    const bool bar = button == XTabStripGeometry::firstButton || button == XTabStripGeometry::lastButton;
+    const int middle = height / 2;
+    // Column of the triangle's tip; the triangle is 4 columns wide and 7 rows high.
+    const int tip = left ? (bar ? 3 : 2) : (bar ? 4 : 5);
+    const int barColumn = left ? 1 : 6;
+    for (int dy = -3; dy <= 3; ++dy) {
+        const int y = middle + dy;
+        if (y < 0 || y >= height) {
+            continue;
+        }
+        for (int k = std::abs(dy); k <= 3; ++k) {
+            const int x = left ? tip + k : tip - k;
+            alpha[y * width + x] = 255;
+        }
+        if (bar) {
+            alpha[y * width + barColumn] = 255;
+        }
+    }
+    return wxBitmap(image);
+}
+} // namespace
+
+XFolderWindow::XFolderWindow() = default;
+
+XFolderWindow::XFolderWindow(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style,
+                             const wxString& name)
+{
+    Create(parent, id, pos, size, style, name);
+}
+
+bool XFolderWindow::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style,
+                           const wxString& name)
+{
+    if (!wxWindow::Create(parent, id, pos, size, style, name)) {
+        return false;
+    }
+    sizer = new wxBoxSizer(wxVERTICAL);
+    SetSizer(sizer);
+    return true;
+}
+
+int XFolderWindow::AddPage(const XString& name, wxWindow* page)
+{
+    if (!CanPlace(page)) {
+        return -1;
+    }
+    if (tabCtrl && tabCtrl->IndexOf(page) >= 0) {
+        return tabCtrl->IndexOf(page);
+    }
+    PlacePage(page);
+    const int index = tabCtrl->AddTab(name, page);
+    tabCtrl->SetSelection(index);
+    return index;
+}
+
+int XFolderWindow::InsertPage(int index, const XString& name, wxWindow* page)
+{
+    if (!CanPlace(page)) {
+        return -1;
+    }
+    if (tabCtrl && tabCtrl->IndexOf(page) >= 0) {
+        return tabCtrl->IndexOf(page);
+    }
+    PlacePage(page);
+    const int placed = tabCtrl->InsertTab(index, name, page);
+    tabCtrl->SetSelection(placed);
+    return placed;
+}
+
+void XFolderWindow::RemovePage(wxWindow* page)
+{
+    if (!page || !tabCtrl || tabCtrl->IndexOf(page) < 0) {
+        return;
+    }
+    sizer->Detach(page);
+    tabCtrl->RemoveTab(page);
+    Layout();
+}
+
+int XFolderWindow::GetPageCount() const
+{
+    return tabCtrl ? tabCtrl->GetCount() : 0;
+}
+
+int XFolderWindow::SetSelection(int index)
+{
+    return tabCtrl ? tabCtrl->SetSelection(index) : -1;
+}
+
+int XFolderWindow::GetSelection() const
+{
+    return tabCtrl && tabCtrl->GetCount() > 0 ? tabCtrl->GetSelection() : -1;
+}
+
+wxWindow* XFolderWindow::GetPage(int index) const
+{
+    return tabCtrl ? tabCtrl->GetPage(index) : nullptr;
+}
+
+wxWindow* XFolderWindow::GetSelectedPage() const
+{
+    return tabCtrl ? tabCtrl->GetSelectedPage() : nullptr;
+}
+
+void XFolderWindow::SetTabListener(XFolderTabListener* listener)
+{
+    tabListener = listener;
+    if (tabCtrl) {
+        tabCtrl->SetListener(listener);
+    }
+}
+
+bool XFolderWindow::CanPlace(wxWindow* page) const
+{
+    // The sizer can only hold children of this window.
+    return page && page->GetParent() == this;
+}
+
+void XFolderWindow::PlacePage(wxWindow* page)
+{
+    if (!tabCtrl) {
+        BuildStrip();
+        sizer->Insert(0, page, 1, wxEXPAND);
+    } else if (!page->GetContainingSizer()) {
+        sizer->Insert(0, page, 1, wxEXPAND);
+    }
+    Layout();
+}
+
+void XFolderWindow::BuildStrip()
+{
+    wxPanel* strip = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE | wxTAB_TRAVERSAL,
+                                 "panel");
+    toolBar = new wxToolBar(strip, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                            wxBORDER_NONE | wxTB_HORIZONTAL | wxTB_FLAT | wxTB_NODIVIDER, "toolbar");
+    int arrowHeight = wxSystemSettings::GetMetric(wxSYS_HSCROLL_ARROW_Y, this);
+    if (arrowHeight <= 0) {
+        arrowHeight = 16;
+    }
+    toolBar->SetToolBitmapSize(wxSize(8, arrowHeight));
+    const struct
+    {
+        int id;
+        int button;
+        const char* tip;
+    } buttons[] = {
+        {idFirstPage, XTabStripGeometry::firstButton, "button.firstpage.tips"},
+        {idPreviousPage, XTabStripGeometry::previousButton, "button.prepage.tips"},
+        {idNextPage, XTabStripGeometry::nextButton, "button.nextpage.tips"},
+        {idLastPage, XTabStripGeometry::lastButton, "button.lastpage.tips"},
+    };
+    for (const auto& b : buttons) {
+        toolBar->AddTool(b.id, wxString(), ArrowBitmap(b.button, arrowHeight), XTextTable::GuiWx(b.tip));
+    }
+    toolBar->Realize();
+
+    tabCtrl = new XFolderTabCtrl(strip, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, "panel");
+    tabCtrl->SetListener(tabListener);
+
+    wxBoxSizer* stripSizer = new wxBoxSizer(wxHORIZONTAL);
+    stripSizer->Add(toolBar, 0, wxEXPAND);
+    stripSizer->Add(1, 1);
+    stripSizer->Add(tabCtrl, 1, wxEXPAND);
+    strip->SetSizer(stripSizer);
+
+    sizer->Add(strip, 0, wxEXPAND);
+}
+
+void XFolderWindow::OnSize(wxSizeEvent& event)
+{
+    Layout();
+}
+
+void XFolderWindow::OnEraseBackground(wxEraseEvent& event)
+{
+    // Once a page is shown it covers the window; erasing first would only flicker.
+    if (!tabCtrl || tabCtrl->GetCount() == 0) {
+        event.Skip();
+    }
+}
+
+void XFolderWindow::OnScrollButton(wxCommandEvent& event)
+{
+    if (!tabCtrl) {
+        return;
+    }
+    switch (event.GetId()) {
+    case idFirstPage:
+        tabCtrl->ScrollFirst();
+        break;
+    case idPreviousPage:
+        tabCtrl->ScrollPrevious();
+        break;
+    case idNextPage:
+        tabCtrl->ScrollNext();
+        break;
+    case idLastPage:
+        tabCtrl->ScrollLast();
+        break;
+    }
+}
+
+void XFolderWindow::OnUpdateScrollButton(wxUpdateUIEvent& event)
+{
+    event.Enable(tabCtrl && tabCtrl->CanScroll(event.GetId() - idFirstPage));
+}
