@@ -1,6 +1,7 @@
 #include "app/XMainFrame.h"
 
 #include "app/XAppIcon.h"
+#include "editing/XEditContext.h"
 #include "text/XTextTable.h"
 
 #include <wx/aui/auibook.h>
@@ -15,6 +16,7 @@ XMainFrame::XMainFrame(wxWindow* parent, wxWindowID id, const wxString& title,
 
     CreateStatusBar(1, wxSTB_DEFAULT_STYLE | wxFULL_REPAINT_ON_RESIZE, wxID_ANY, "status_line");
     ShowStatus(XString(XTextTable::Core("sta.def.text")));
+    XEditContext::Get().SetStatusSink(this);
 
     CreateNotebook();
     auiManager.Update();
@@ -22,6 +24,10 @@ XMainFrame::XMainFrame(wxWindow* parent, wxWindowID id, const wxString& title,
 
 XMainFrame::~XMainFrame()
 {
+    // The editing code must not report to a frame that is going away.
+    if (XEditContext::Get().GetStatusSink() == this) {
+        XEditContext::Get().SetStatusSink(nullptr);
+    }
     auiManager.UnInit();
 }
 

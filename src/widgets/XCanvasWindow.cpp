@@ -1,0 +1,301 @@
+#include "widgets/XCanvasWindow.h"
+
+#include <wx/dcclient.h>
+#include <wx/utils.h>
+
+#include "editing/XCanvasController.h"
+#include "editing/XEditContext.h"
+#include "figures/XConnectConstrain.h"
+#include "figures/XDrawing.h"
+#include "figures/XFig.h"
+#include "figures/XFigFactory.h"
+#include "figures/XFigLayer.h"
+#include "figures/XMouseEvent.h"
+#include "figures/XPageLayer.h"
+#include "widgets/XPageRuler.h"
+
+wxDEFINE_EVENT(XEVT_SELECTION_CHANGED, wxCommandEvent);
+
+wxIMPLEMENT_DYNAMIC_CLASS(XCanvasWindow, wxScrolledWindow);
+
+wxBEGIN_EVENT_TABLE(XCanvasWindow, wxScrolledWindow)
+    EVT_PAINT(XCanvasWindow::OnPaint)
+    EVT_LEFT_DOWN(XCanvasWindow::OnLeftDown)
+    EVT_LEFT_UP(XCanvasWindow::OnLeftUp)
+    EVT_MOTION(XCanvasWindow::OnMotion)
+    EVT_LEFT_DCLICK(XCanvasWindow::OnLeftDoubleClick)
+    EVT_MOUSE_CAPTURE_LOST(XCanvasWindow::OnCaptureLost)
+    EVT_SIZE(XCanvasWindow::OnSize)
+    EVT_ERASE_BACKGROUND(XCanvasWindow::OnEraseBackground)
+wxEND_EVENT_TABLE()
+
+namespace {
+
+// Multiples of the grid step that a shape dragged in from the library measures.
+constexpr double droppedFigGridSteps = 8.0;
+
+// The scroll position of a window that may have no scroll bars at all (asking the toolkit for the position of a
+// missing scroll bar is an error).
+int ScrollPosIfScrollable(const wxWindow& window, int orientation)
+{
+    return window.HasFlag(orientation == wxHORIZONTAL ? wxHSCROLL : wxVSCROLL) ? window.GetScrollPos(orientation) : 0;
+}
+
+}  // namespace
+
+XCanvasWindow::XCanvasWindow() = default;
+
+XCanvasWindow::XCanvasWindow(wxWindow* parent, bool withFigureLayer, wxWindowID id, const wxPoint& pos,
+                             const wxSize& size, long style, const wxString& name)
+{
+    Create(parent, withFigureLayer, id, pos, size, style, name);
+}
+
+bool XCanvasWindow::Create(wxWindow* parent, bool withFigureLayer, wxWindowID id, const wxPoint& pos,
+                           const wxSize& size, long style, const wxString& name)
+{
+    // Every pixel is painted by the paint handler; the toolkit must not clear the window first.
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    if (!wxScrolledWindow::Create(parent, id, pos, size, style, name)) {
+        return false;
+    }
+    SetBackgroundColour(*wxWHITE);
+
+    controller = new XCanvasController(this);
+    XDrawing* drawing = controller->GetDrawing();
+
+    auto* page = new XPageLayer;
+    page->SetGridColour(XColour(212, 208, 200));
+    page->SetDeskColour(XColour(0, 204, 204));
+    page->SetGridLines(true);
+    if (drawing->AddLayer(page)) {
+        pageLayer = page;
+    } else {
+        page->Release();
+    }
+    if (withFigureLayer) {
+        auto* figLayer = new XFigLayer(new XConnectConstrain);
+        if (!drawing->AddLayer(figLayer)) {
+            figLayer->Release();
+        }
+    }
+
+    XEditContext::Get().SetCurrentController(controller);
+    return true;
+}
+
+XCanvasWindow::~XCanvasWindow()
+{
+    while (HasCapture()) {
+        ReleaseMouse();
+    }
+    if (controller == nullptr) {
+        return;
+    }
+    // Resetting the tools of a current controller needs all of it, so the edit context lets go first.
+    if (XEditContext::Get().GetCurrentController() == controller) {
+        XEditContext::Get().SetCurrentController(nullptr);
+    }
+    droppedFig = nullptr;
+    pageLayer = nullptr;
+    delete controller;
+    controller = nullptr;
+}
+
+void XCanvasWindow::SetRulers(XPageRuler* horizontal, XPageRuler* vertical)
+{
+    horizontalRuler = horizontal;
+    verticalRuler = vertical;
+}
+
+void XCanvasWindow::SetPageOrigin(int x, int y)
+{
+    if (pageLayer != nullptr) {
+        pageLayer->SetPageOrigin(x, y);
+    }
+    if (horizontalRuler != nullptr) {
+        horizontalRuler->SetOrigin(x, 0);
+        horizontalRuler->Repaint();
+    }
+    if (verticalRuler != nullptr) {
+        verticalRuler->SetOrigin(0, y);
+        verticalRuler->Repaint();
+    }
+    Refresh(false);
+}
+
+void XCanvasWindow::SetPageSize(int width, int height)
+{
+    if (pageLayer != nullptr) {
+        pageLayer->SetPageSize(width, height);
+    }
+    for (XPageRuler* ruler : {horizontalRuler, verticalRuler}) {
+        if (ruler != nullptr) {
+            ruler->SetPageSize(width, height);
+            ruler->Repaint();
+        }
+    }
+    Refresh(false);
+}
+
+void XCanvasWindow::SetRulerScale(double pixelsPerMmX, double pixelsPerMmY)
+{
+    for (XPageRuler* ruler : {horizontalRuler, verticalRuler}) {
+        if (ruler != nullptr) {
+            ruler->SetScale(pixelsPerMmX, pixelsPerMmY);
+            ruler->Repaint();
+        }
+    }
+}
+
+XPoint XCanvasWindow::GetPageSize() const
+{
+    return pageLayer != nullptr ? XPoint(pageLayer->GetPageWidth(), pageLayer->GetPageHeight()) : XPoint();
+}
+
+XPoint XCanvasWindow::GetPageOrigin() const
+{
+    return pageLayer != nullptr ? XPoint(pageLayer->GetPageX(), pageLayer->GetPageY()) : XPoint();
+}
+
+void XCanvasWindow::PaintTo(wxDC& dc)
+{
+    if (controller != nullptr) {
+        controller->Paint(dc);
+    }
+}
+
+int XCanvasWindow::GetScrollPos(int orientation) const
+{
+    if (const wxWindow* parent = GetParent()) {
+        return ScrollPosIfScrollable(*parent, orientation);
+    }
+    return HasFlag(orientation == wxHORIZONTAL ? wxHSCROLL : wxVSCROLL) ? wxScrolledWindow::GetScrollPos(orientation)
+                                                                        : 0;
+}
+
+void XCanvasWindow::ScrollWindow(int dx, int dy, const wxRect* rect)
+{
+    if (horizontalRuler != nullptr) {
+        horizontalRuler->ScrollBy(dx, 0);
+    }
+    if (verticalRuler != nullptr) {
+        verticalRuler->ScrollBy(0, dy);
+    }
+    wxScrolledWindow::ScrollWindow(dx, dy, rect);
+}
+
+bool XCanvasWindow::OnFigDragOver(const wxMouseEvent& event, int figType)
+{
+    if (controller == nullptr) {
+        return false;
+    }
+    const wxPoint screen = wxGetMousePosition();
+    if (wxFindWindowAtPoint(screen) != this) {
+        controller->ResetTool();
+        DiscardDroppedFig();
+        return false;
+    }
+    const wxPoint client = ScreenToClient(screen);
+    XMouseEvent motion(XMouseEvent::Move, client.x, client.y, &event);
+    if (droppedFig == nullptr) {
+        XEditContext& context = XEditContext::Get();
+        const double size = droppedFigGridSteps * context.GetGridSize();
+        // The figure lies in canvas coordinates: the pointer's client position plus the scroll position.
+        double x = client.x + GetScrollPos(wxHORIZONTAL) - size / 2;
+        double y = client.y + GetScrollPos(wxVERTICAL) - size / 2;
+        context.Snap(x, y);
+        XFig* fig = XFigFactory::Instance().CreateFig(figType, x, y, size, size, true);
+        if (fig != nullptr) {
+            fig->SetShowTooltip(true);
+            droppedFig = fig;
+            controller->AddFig(fig);
+        }
+    }
+    controller->OnMouseMove(motion);
+    return true;
+}
+
+void XCanvasWindow::DiscardDroppedFig()
+{
+    XFig* fig = droppedFig;
+    droppedFig = nullptr;
+    if (fig == nullptr) {
+        controller->Refresh();
+        return;
+    }
+    // The layer gives up its reference without deleting; the figure is ours to delete.
+    fig->IncRef();
+    controller->RemoveFig(fig);
+    fig->Release();
+}
+
+void XCanvasWindow::OnSelectionChanged(const XSelectionEvent& event)
+{
+    wxCommandEvent changed(XEVT_SELECTION_CHANGED, GetId());
+    changed.SetEventObject(this);
+    changed.SetClientData(const_cast<XSelectionEvent*>(&event));
+    ProcessWindowEvent(changed);
+}
+
+void XCanvasWindow::OnPaint(wxPaintEvent& event)
+{
+    wxPaintDC dc(this);
+    if (controller != nullptr) {
+        controller->PaintWindow(dc);
+    }
+}
+
+void XCanvasWindow::OnLeftDown(wxMouseEvent& event)
+{
+    if (controller == nullptr) {
+        return;
+    }
+    XMouseEvent pressed(XMouseEvent::Down, event.GetX(), event.GetY(), &event);
+    controller->OnMouseDown(pressed);
+    // Tools keep receiving the pointer while the button is held, even outside the canvas.
+    if (!HasCapture()) {
+        CaptureMouse();
+    }
+    SetFocus();
+}
+
+void XCanvasWindow::OnLeftUp(wxMouseEvent& event)
+{
+    if (HasCapture()) {
+        ReleaseMouse();
+    }
+    if (controller == nullptr) {
+        return;
+    }
+    XMouseEvent released(XMouseEvent::Up, event.GetX(), event.GetY(), &event);
+    controller->OnMouseUp(released);
+}
+
+void XCanvasWindow::OnMotion(wxMouseEvent& event)
+{
+    if (controller == nullptr) {
+        return;
+    }
+    XMouseEvent moved(XMouseEvent::Move, event.GetX(), event.GetY(), &event);
+    controller->OnMouseMove(moved);
+}
+
+void XCanvasWindow::OnLeftDoubleClick(wxMouseEvent& event)
+{
+    if (controller == nullptr) {
+        return;
+    }
+    XMouseEvent clicked(XMouseEvent::DoubleClick, event.GetX(), event.GetY(), &event);
+    controller->OnMouseDoubleClick(clicked);
+}
+
+void XCanvasWindow::OnCaptureLost(wxMouseCaptureLostEvent& event)
+{
+    // Another window took the pointer (a popup, a system dialog); the capture is already gone and the next
+    // press starts afresh.
+}
+
+void XCanvasWindow::OnSize(wxSizeEvent& event) {}
+
+void XCanvasWindow::OnEraseBackground(wxEraseEvent& event) {}

@@ -1,0 +1,88 @@
+// The window on which one page is shown and edited. It owns the page's canvas controller, turns the toolkit's
+// pointer events into editing events for it, paints through it, keeps the page's size and origin and tells the
+// rulers, takes shapes dragged in from the shape library and reports selection changes to its parents.
+#pragma once
+
+#include <wx/event.h>
+#include <wx/scrolwin.h>
+
+#include "core/XPoint.h"
+#include "editing/XSelectionListener.h"
+#include "widgets/XFigDropTarget.h"
+
+class XCanvasController;
+class XFig;
+class XPageLayer;
+class XPageRuler;
+
+// Sent by a canvas after every change of its selection; the client data is the XSelectionEvent, valid only
+// while the event is processed.
+wxDECLARE_EVENT(XEVT_SELECTION_CHANGED, wxCommandEvent);
+
+class XCanvasWindow : public wxScrolledWindow, public XFigDropTarget, public XSelectionListener
+{
+public:
+    // For creation by class name; Create makes the window.
+    XCanvasWindow();
+    XCanvasWindow(wxWindow* parent, bool withFigureLayer = true, wxWindowID id = wxID_ANY,
+                  const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize, long style = 0,
+                  const wxString& name = "panel");
+    // Makes the window, its controller and the page layer, and with `withFigureLayer` an empty figure layer that
+    // becomes current (pages read from a file bring their own layers). The controller becomes current.
+    bool Create(wxWindow* parent, bool withFigureLayer = true, wxWindowID id = wxID_ANY,
+                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize, long style = 0,
+                const wxString& name = "panel");
+    // Stops the controller being current before deleting it with the drawing and every figure of the page.
+    ~XCanvasWindow() override;
+
+    // Null until created.
+    XCanvasController* GetController() const { return controller; }
+
+    // The page window calls it right after construction; either may be null.
+    void SetRulers(XPageRuler* horizontal, XPageRuler* vertical);
+    void SetPageOrigin(int x, int y);
+    void SetPageSize(int width, int height);
+    void SetRulerScale(double pixelsPerMmX, double pixelsPerMmY);
+    // Width and height as x and y.
+    XPoint GetPageSize() const;
+    XPoint GetPageOrigin() const;
+
+    // The figures alone into any device context, for printing.
+    void PaintTo(wxDC& dc);
+
+    // The page window owns the scroll bars, so its position is the canvas's.
+    int GetScrollPos(int orientation) const override;
+    // Rulers move together with the canvas.
+    void ScrollWindow(int dx, int dy, const wxRect* rect = nullptr) override;
+
+    // While the pointer is over the canvas the dragged shape lies in the drawing as a live figure; when the
+    // pointer leaves, it is taken out and deleted.
+    bool OnFigDragOver(const wxMouseEvent& event, int figType) override;
+
+    // Passes the change on as an XEVT_SELECTION_CHANGED command event, processed at once.
+    void OnSelectionChanged(const XSelectionEvent& event) override;
+
+    // The shape being dragged in from the library, or null.
+    XFig* GetDroppedFig() const { return droppedFig; }
+
+private:
+    void OnPaint(wxPaintEvent& event);
+    void OnLeftDown(wxMouseEvent& event);
+    void OnLeftUp(wxMouseEvent& event);
+    void OnMotion(wxMouseEvent& event);
+    void OnLeftDoubleClick(wxMouseEvent& event);
+    void OnCaptureLost(wxMouseCaptureLostEvent& event);
+    void OnSize(wxSizeEvent& event);
+    void OnEraseBackground(wxEraseEvent& event);
+    // Takes the dragged-in shape out of the drawing and deletes it.
+    void DiscardDroppedFig();
+
+    XCanvasController* controller = nullptr;  // owned; deleted by the destructor
+    XFig* droppedFig = nullptr;               // held by the drawing's current layer while set, not by the canvas
+    XPageRuler* verticalRuler = nullptr;      // a sibling window in the page window, not owned; may be null
+    XPageRuler* horizontalRuler = nullptr;    // likewise
+    XPageLayer* pageLayer = nullptr;          // owned by the drawing; kept for the page's size and origin
+
+    wxDECLARE_DYNAMIC_CLASS_NO_COPY(XCanvasWindow);
+    wxDECLARE_EVENT_TABLE();
+};
