@@ -1,0 +1,719 @@
+#include "render/XPainter.h"
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "XRenderTestSupport.h"
+#include "render/XImageTarget.h"
+
+// Behaviour every painter shares, checked on the pixels of an image target through each kind of painter.
+
+namespace {
+
+const XColour red = XColour::Red();
+const XColour blue = XColour::Blue();
+const XColour white = XColour::White();
+const XColour black = XColour::Black();
+const XColour yellow = XColour::Yellow();
+const XColour green = XColour(0, 160, 0);
+
+XPen NoLinePen()
+{
+    return XPen(black, 1.0, XPen::NoLine);
+}
+
+XMatrix RotationAbout(double degrees, double cx, double cy)
+{
+    XMatrix m;
+    m.Translate(cx, cy);
+    m.Rotate(degrees);
+    m.Translate(-cx, -cy);
+    return m;
+}
+
+int InkInRect(const wxImage& image, int x, int y, int w, int h)
+{
+    return w * h - CountPixels(image, x, y, w, h, white, 60);
+}
+
+class PainterKindTest : public ::testing::TestWithParam<XPainterKind>
+{
+protected:
+    XImageTarget target{200, 200};
+
+    std::unique_ptr<XPainter> Painter() { return MakePainter(GetParam(), target); }
+};
+
+}  // namespace
+
+TEST_P(PainterKindTest, RectangleHasPenOutlineAndFilledInterior)
+{
+    {
+        auto painter = Painter();
+        painter->SetPen(XPen(blue, 3.0, XPen::SolidLine, XPen::CapButt, XPen::JoinMiter));
+        painter->SetFill(XFill(yellow));
+        painter->DrawRectangle(40, 40, 100, 60);
+    }
+    const wxImage image = target.GetImage();
+    EXPECT_TRUE(PixelIs(image, 90, 70, yellow)) << DescribePixel(image, 90, 70);
+    EXPECT_TRUE(PixelIs(image, 40, 70, blue)) << DescribePixel(image, 40, 70);
+    EXPECT_TRUE(PixelIs(image, 90, 40, blue)) << DescribePixel(image, 90, 40);
+    EXPECT_TRUE(PixelIs(image, 140, 70, blue)) << DescribePixel(image, 140, 70);
+    EXPECT_TRUE(PixelIs(image, 30, 70, white)) << DescribePixel(image, 30, 70);
+    EXPECT_TRUE(PixelIs(image, 90, 110, white)) << DescribePixel(image, 90, 110);
+}
+
+TEST_P(PainterKindTest, FillTypeNoneLeavesInteriorButFillRectWithColourFills)
+{
+    {
+        auto painter = Painter();
+        painter->SetPen(XPen(blue, 2.0));
+        painter->SetFill(XFill(yellow, black, XFill::None));
+        painter->DrawRectangle(20, 20, 60, 60);
+        painter->FillRect(100, 20, 60, 60, green);
+        // Pen and fill are as before the colour fill.
+        painter->DrawRectangle(20, 100, 60, 60);
+    }
+    const wxImage image = target.GetImage();
+    EXPECT_TRUE(PixelIs(image, 50, 50, white)) << DescribePixel(image, 50, 50);
+    EXPECT_TRUE(PixelIs(image, 130, 50, green)) << DescribePixel(image, 130, 50);
+    EXPECT_TRUE(PixelIs(image, 50, 130, white)) << DescribePixel(image, 50, 130);
+    EXPECT_GT(CountPixels(image, 15, 125, 10, 10, blue), 0);
+    EXPECT_EQ(CountPixels(image, 15, 125, 10, 10, green), 0);
+}
+
+TEST_P(PainterKindTest, DrawLinesNeedsTwoPoints)
+{
+    const XPoint points[] = {XPoint(20, 20), XPoint(180, 20), XPoint(180, 180)};
+    {
+        auto painter = Painter();
+        painter->SetPen(XPen(black, 3.0));
+        painter->DrawLines(1, points);
+        painter->DrawLines(0, points);
+        painter->DrawLines(5, nullptr);
+    }
+    EXPECT_EQ(InkInRect(target.GetImage(), 0, 0, 200, 200), 0);
+    {
+        auto painter = Painter();
+        painter->SetPen(XPen(black, 3.0));
+        painter->DrawLines(3, points);
+    }
+    const wxImage image = target.GetImage();
+    EXPECT_TRUE(PixelIs(image, 100, 20, black)) << DescribePixel(image, 100, 20);
+    EXPECT_TRUE(PixelIs(image, 180, 100, black)) << DescribePixel(image, 180, 100);
+    EXPECT_TRUE(PixelIs(image, 100, 100, white)) << DescribePixel(image, 100, 100);
+}
+
+TEST_P(PainterKindTest, RoundedRectangleRadiusIsClampedToHalfTheShorterSide)
+{
+    auto draw = [this](double radius) {
+        target.Clear(white);
+        {
+            auto painter = Painter();
+            painter->SetPen(NoLinePen());
+            painter->SetFill(XFill(red));
+            painter->DrawRoundedRectangle(40, 40, 40, 20, radius);
+        }
+        return target.GetImage();
+    };
+    const wxImage clamped = draw(50);
+    EXPECT_TRUE(PixelIs(clamped, 60, 50, red)) << DescribePixel(clamped, 60, 50);
+    EXPECT_TRUE(PixelIs(clamped, 60, 42, red)) << DescribePixel(clamped, 60, 42);
+    EXPECT_TRUE(PixelIs(clamped, 41, 41, white)) << DescribePixel(clamped, 41, 41);
+    EXPECT_TRUE(PixelIs(clamped, 78, 58, white)) << DescribePixel(clamped, 78, 58);
+    EXPECT_EQ(InkInRect(clamped, 0, 0, 200, 36), 0);
+    EXPECT_EQ(InkInRect(clamped, 0, 64, 200, 136), 0);
+
+    const wxImage exact = draw(10);
+    EXPECT_EQ(0, memcmp(clamped.GetData(), exact.GetData(), size_t(200 * 200 * 3)));
+}
+
+TEST_P(PainterKindTest, RotatedRectangleIsDrawnRotatedAndIdentityRestoresPlainDrawing)
+{
+    {
+        auto painter = Painter();
+        painter->SetPen(NoLinePen());
+        painter->SetFill(XFill(red));
+        painter->SetTransform(RotationAbout(45, 60, 60));
+        painter->DrawRectangle(40, 40, 40, 40);
+        painter->SetTransform(XMatrix());
+        painter->DrawRectangle(120, 120, 40, 40);
+    }
+    const wxImage image = target.GetImage();
+    // The corners of the turned square lie on the axes through its centre, 28 units out.
+    for (const wxPoint& inside : {wxPoint(85, 60), wxPoint(60, 85), wxPoint(35, 60), wxPoint(60, 35)}) {
+        EXPECT_TRUE(PixelIs(image, inside.x, inside.y, red)) << DescribePixel(image, inside.x, inside.y);
+    }
+    for (const wxPoint& corner : {wxPoint(42, 42), wxPoint(77, 42), wxPoint(42, 77), wxPoint(77, 77)}) {
+        EXPECT_TRUE(PixelIs(image, corner.x, corner.y, white)) << DescribePixel(image, corner.x, corner.y);
+    }
+    EXPECT_TRUE(PixelIs(image, 122, 122, red)) << DescribePixel(image, 122, 122);
+    EXPECT_TRUE(PixelIs(image, 157, 157, red)) << DescribePixel(image, 157, 157);
+}
+
+TEST_P(PainterKindTest, TextFollowsTheTransform)
+{
+    auto inkBox = [](const wxImage& image) {
+        int left = image.GetWidth(), top = image.GetHeight(), right = -1, bottom = -1;
+        for (int y = 0; y < image.GetHeight(); ++y) {
+            for (int x = 0; x < image.GetWidth(); ++x) {
+                if (!PixelIs(image, x, y, white, 60)) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+            }
+        }
+        return wxRect(left, top, right - left + 1, bottom - top + 1);
+    };
+    auto draw = [&](const XMatrix& m) {
+        target.Clear(white);
+        {
+            auto painter = Painter();
+            painter->SetTextColour(black);
+            painter->SetTransform(m);
+            painter->DrawText("MMMMMMMM", XRect(20, 80, 160, 40), XPainter::DefaultTextAlign, true, nullptr);
+        }
+        return inkBox(target.GetImage());
+    };
+    const wxRect plain = draw(XMatrix());
+    const wxRect turned = draw(RotationAbout(90, 100, 100));
+    ASSERT_GT(plain.width, 0);
+    ASSERT_GT(turned.width, 0);
+    EXPECT_GT(plain.width, plain.height);
+    EXPECT_GT(turned.height, turned.width);
+}
+
+TEST_P(PainterKindTest, UnusableTransformDrawsNothingUntilReplaced)
+{
+    {
+        auto painter = Painter();
+        painter->SetPen(XPen(blue, 2.0));
+        painter->SetFill(XFill(red));
+        painter->SetTransform(XMatrix(0, 0, 0, 0, 10, 10));
+        painter->DrawRectangle(20, 20, 50, 50);
+        painter->DrawEllipse(20, 20, 50, 50);
+        painter->DrawText("ABC", XRect(20, 20, 50, 50), XPainter::DefaultTextAlign, false, nullptr);
+        painter->SetTransform(XMatrix(std::nan(""), 0, 0, 1, 0, 0));
+        painter->DrawRectangle(20, 20, 50, 50);
+        painter->SetTransform(XMatrix());
+        painter->DrawRectangle(100, 100, 50, 50);
+    }
+    const wxImage image = target.GetImage();
+    EXPECT_EQ(InkInRect(image, 0, 0, 90, 90), 0);
+    EXPECT_TRUE(PixelIs(image, 125, 125, red)) << DescribePixel(image, 125, 125);
+}
+
+TEST_P(PainterKindTest, BadFigureDataNeverStopsLaterDrawing)
+{
+    struct Case
+    {
+        const char* name;
+        void (*draw)(XPainter&);
+    };
+    static const Case cases[] = {
+        {"ellipse of zero height", [](XPainter& p) { p.DrawEllipse(10, 10, 50, 0); }},
+        {"ellipse of zero width", [](XPainter& p) { p.DrawEllipse(10, 10, 0, 50); }},
+        {"ellipse of infinite size",
+         [](XPainter& p) { p.DrawEllipse(10, 10, std::numeric_limits<double>::infinity(), 5); }},
+        {"all-zero custom dashes",
+         [](XPainter& p) {
+             XPen pen(XColour::Black(), 1.0, XPen::CustomDash);
+             XArray<double> dashes;
+             dashes.Append(0);
+             dashes.Append(0);
+             pen.SetDashes(dashes);
+             p.SetPen(pen);
+             p.DrawLine(10, 10, 80, 10);
+         }},
+        {"negative custom dash",
+         [](XPainter& p) {
+             XPen pen(XColour::Black(), 1.0, XPen::CustomDash);
+             XArray<double> dashes;
+             dashes.Append(4);
+             dashes.Append(-2);
+             pen.SetDashes(dashes);
+             p.SetPen(pen);
+             p.DrawLine(10, 10, 80, 10);
+         }},
+        {"empty custom dashes",
+         [](XPainter& p) {
+             p.SetPen(XPen(XColour::Black(), 1.0, XPen::CustomDash));
+             p.DrawLine(10, 10, 80, 10);
+         }},
+        {"negative pen width",
+         [](XPainter& p) {
+             p.SetPen(XPen(XColour::Black(), -3.0));
+             p.DrawLine(10, 10, 80, 10);
+         }},
+        {"not-a-number pen width",
+         [](XPainter& p) {
+             p.SetPen(XPen(XColour::Black(), std::nan("")));
+             p.DrawLine(10, 10, 80, 10);
+         }},
+        {"not-a-number coordinates", [](XPainter& p) { p.DrawRectangle(std::nan(""), 10, 10, 10); }},
+        {"huge coordinates", [](XPainter& p) { p.DrawLine(-1e300, 10, 1e300, 10); }},
+        {"malformed text", [](XPainter& p) { p.DrawTextAt(XString("A\xff\xfe" "B"), 10, 10); }},
+        {"singular transform",
+         [](XPainter& p) {
+             p.SetTransform(XMatrix(1, 1, 1, 1, 0, 0));
+             p.DrawRectangle(10, 10, 20, 20);
+             p.SetTransform(XMatrix());
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        target.Clear(white);
+        {
+            auto painter = Painter();
+            c.draw(*painter);
+            painter->SetPen(NoLinePen());
+            painter->SetFill(XFill(red));
+            painter->DrawRectangle(120, 120, 50, 50);
+        }
+        const wxImage image = target.GetImage();
+        EXPECT_TRUE(PixelIs(image, 145, 145, red)) << DescribePixel(image, 145, 145);
+    }
+}
+
+TEST_P(PainterKindTest, PolygonIsClosedAndHonoursTheFillRule)
+{
+    // A five-pointed star drawn in one stroke: its centre is covered twice.
+    std::vector<XPoint> star;
+    for (int i = 0; i < 5; ++i) {
+        const double angle = (-90 + i * 144) * M_PI / 180;
+        star.emplace_back(100 + 80 * std::cos(angle), 100 + 80 * std::sin(angle));
+    }
+    auto draw = [&](int rule) {
+        target.Clear(white);
+        {
+            auto painter = Painter();
+            painter->SetPen(NoLinePen());
+            painter->SetFill(XFill(red));
+            painter->DrawPolygon(5, star.data(), 0, 0, rule);
+        }
+        return target.GetImage();
+    };
+    const wxImage evenOdd = draw(XPainter::FillRuleEvenOdd);
+    EXPECT_TRUE(PixelIs(evenOdd, 100, 105, white)) << DescribePixel(evenOdd, 100, 105);
+    EXPECT_TRUE(PixelIs(evenOdd, 100, 30, red)) << DescribePixel(evenOdd, 100, 30);
+    const wxImage winding = draw(XPainter::FillRuleWinding);
+    EXPECT_TRUE(PixelIs(winding, 100, 105, red)) << DescribePixel(winding, 100, 105);
+
+    // The outline returns from the last point to the first.
+    target.Clear(white);
+    const XPoint triangle[] = {XPoint(20, 20), XPoint(180, 20), XPoint(20, 180)};
+    {
+        auto painter = Painter();
+        painter->SetPen(XPen(blue, 3.0));
+        painter->SetFill(XFill(white, black, XFill::None));
+        painter->DrawPolygon(3, triangle, 0, 0, XPainter::FillRuleEvenOdd);
+    }
+    const wxImage closed = target.GetImage();
+    EXPECT_TRUE(PixelIs(closed, 100, 100, blue)) << DescribePixel(closed, 100, 100);
+    EXPECT_TRUE(PixelIs(closed, 20, 100, blue)) << DescribePixel(closed, 20, 100);
+}
+
+TEST_P(PainterKindTest, InvisiblePolygonDrawsNothing)
+{
+    const XPoint triangle[] = {XPoint(20, 20), XPoint(180, 20), XPoint(20, 180)};
+    {
+        auto painter = Painter();
+        painter->SetPen(NoLinePen());
+        painter->SetFill(XFill(red, black, XFill::None));
+        painter->DrawPolygon(3, triangle, 0, 0, XPainter::FillRuleEvenOdd);
+        painter->DrawRoundedRectangle(20, 20, 100, 100, 10);
+        painter->DrawEllipse(20, 20, 100, 100);
+        painter->DrawRectangle(20, 20, 100, 100);
+    }
+    EXPECT_EQ(InkInRect(target.GetImage(), 0, 0, 200, 200), 0);
+}
+
+TEST_P(PainterKindTest, LogicalOriginShiftsDrawing)
+{
+    {
+        auto painter = Painter();
+        painter->SetLogicalOrigin(100, 50);
+        double x = 0;
+        double y = 0;
+        painter->GetLogicalOrigin(&x, &y);
+        EXPECT_EQ(x, 100);
+        EXPECT_EQ(y, 50);
+        painter->SetPen(NoLinePen());
+        painter->SetFill(XFill(red));
+        painter->DrawRectangle(110, 60, 30, 30);
+    }
+    const wxImage image = target.GetImage();
+    EXPECT_TRUE(PixelIs(image, 25, 25, red)) << DescribePixel(image, 25, 25);
+    EXPECT_TRUE(PixelIs(image, 125, 75, white)) << DescribePixel(image, 125, 75);
+}
+
+TEST_P(PainterKindTest, ClipRectLimitsDrawing)
+{
+    {
+        auto painter = Painter();
+        painter->SetClipRect(XRect(0, 0, 100, 200));
+        const XRect clip = painter->GetClipRect();
+        EXPECT_EQ(clip, XRect(0, 0, 100, 200));
+        painter->SetPen(NoLinePen());
+        painter->SetFill(XFill(red));
+        painter->DrawRectangle(50, 50, 100, 100);
+    }
+    const wxImage image = target.GetImage();
+    EXPECT_TRUE(PixelIs(image, 75, 100, red)) << DescribePixel(image, 75, 100);
+    EXPECT_TRUE(PixelIs(image, 125, 100, white)) << DescribePixel(image, 125, 100);
+}
+
+TEST_P(PainterKindTest, EmptyClipRectPaintsNothing)
+{
+    for (const XRect& box : {XRect(10, 10, 0, 0), XRect(10, 10, 100, 0), XRect(10, 10, -5, 50)}) {
+        target.Clear(white);
+        {
+            auto painter = Painter();
+            painter->SetClipRect(box);
+            const XRect clip = painter->GetClipRect();
+            EXPECT_TRUE(clip.width <= 0 || clip.height <= 0);
+            painter->SetPen(XPen(blue, 3.0));
+            painter->SetFill(XFill(red));
+            painter->DrawRectangle(0, 0, 200, 200);
+            painter->DrawText("ABC", XRect(0, 0, 200, 200), XPainter::DefaultTextAlign, false, nullptr);
+        }
+        EXPECT_EQ(InkInRect(target.GetImage(), 0, 0, 200, 200), 0);
+    }
+}
+
+TEST_P(PainterKindTest, TargetTransformIsUnchangedAfterThePainter)
+{
+    {
+        auto painter = Painter();
+        painter->SetTransform(RotationAbout(30, 50, 50));
+        painter->SetFill(XFill(red));
+        painter->DrawRectangle(10, 10, 20, 20);
+        painter->DrawText("A", XRect(10, 10, 20, 20), XPainter::DefaultTextAlign, false, nullptr);
+    }
+    EXPECT_TRUE(target.GetDC().GetTransformMatrix().IsIdentity());
+    target.GetDC().SetPen(*wxTRANSPARENT_PEN);
+    target.GetDC().SetBrush(*wxBLUE_BRUSH);
+    target.GetDC().DrawRectangle(150, 150, 40, 40);
+    const wxImage image = target.GetImage();
+    EXPECT_TRUE(PixelIs(image, 152, 152, blue)) << DescribePixel(image, 152, 152);
+    EXPECT_TRUE(PixelIs(image, 188, 188, blue)) << DescribePixel(image, 188, 188);
+}
+
+TEST_P(PainterKindTest, DrawTextAtPutsTheTopLeftCornerAtThePoint)
+{
+    {
+        auto painter = Painter();
+        painter->SetPen(XPen(black));
+        painter->SetTextColour(black);
+        painter->DrawTextAt("HHHH", 60, 80);
+    }
+    const wxImage image = target.GetImage();
+    EXPECT_EQ(InkInRect(image, 0, 0, 200, 79), 0);
+    EXPECT_EQ(InkInRect(image, 0, 0, 59, 200), 0);
+    EXPECT_GT(InkInRect(image, 60, 80, 100, 30), 0);
+}
+
+TEST_P(PainterKindTest, WrappedTextTakesOneLinePerCharacterInANarrowBox)
+{
+    XRect oneLine;
+    XRect wrapped;
+    {
+        auto painter = Painter();
+        painter->SetTextColour(black);
+        painter->DrawText("A", XRect(20, 20, 160, 160), XPainter::DefaultTextAlign, false, &oneLine);
+        wxCoord charWidth = 0;
+        painter->GetDC().GetTextExtent("W", &charWidth, nullptr);
+        painter->DrawText("ABCD", XRect(20, 20, charWidth, 160), XPainter::DefaultTextAlign, false, &wrapped);
+    }
+    ASSERT_GT(oneLine.height, 0);
+    EXPECT_NEAR(wrapped.height, 4 * oneLine.height, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllPainters, PainterKindTest,
+                         ::testing::Values(XPainterKind::DeviceContext, XPainterKind::BufferedDeviceContext,
+                                           XPainterKind::Cairo, XPainterKind::BufferedCairo),
+                         [](const ::testing::TestParamInfo<XPainterKind>& info) {
+                             return PainterKindName(info.param);
+                         });
+
+// The device-context painter on its own: toolkit pens, brushes and the text re-flow.
+
+namespace {
+
+// Rows of column `x` between y0 and y1 whose pixel is close to `colour`.
+int RowsOfColour(const wxImage& image, int x, int y0, int y1, const XColour& colour)
+{
+    return CountPixels(image, x, y0, 1, y1 - y0, colour, 60);
+}
+
+}  // namespace
+
+TEST(XPainter, PenWidthIsTruncatedToWholePixelsButNeverBelowOne)
+{
+    struct Case
+    {
+        double width;
+        int pixels;
+    };
+    const Case cases[] = {{2.7, 2}, {0.3, 1}, {1.0, 1}, {4.9, 4}, {0.0, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.width);
+        XImageTarget target(100, 100);
+        {
+            XPainter painter(target.GetDC());
+            painter.SetPen(XPen(XColour::Black(), c.width, XPen::SolidLine, XPen::CapButt));
+            painter.DrawLine(10, 50, 90, 50);
+        }
+        EXPECT_EQ(RowsOfColour(target.GetImage(), 50, 30, 70, XColour::Black()), c.pixels);
+    }
+}
+
+TEST(XPainter, SettingAnEqualPenAgainLeavesTheToolkitPenAlone)
+{
+    XImageTarget target(100, 100);
+    {
+        XPainter painter(target.GetDC());
+        painter.SetPen(XPen(XColour::Red(), 3.0));
+        // Whatever the context holds now stays, since the painter's pen has not changed.
+        painter.GetDC().SetPen(wxPen(*wxBLUE, 3));
+        painter.SetPen(XPen(XColour::Red(), 3.0));
+        painter.DrawLine(10, 30, 90, 30);
+        painter.SetPen(XPen(XColour::Red(), 4.0));
+        painter.DrawLine(10, 70, 90, 70);
+    }
+    const wxImage image = target.GetImage();
+    EXPECT_TRUE(PixelIs(image, 50, 30, XColour::Blue())) << DescribePixel(image, 50, 30);
+    EXPECT_TRUE(PixelIs(image, 50, 70, XColour::Red())) << DescribePixel(image, 50, 70);
+}
+
+TEST(XPainter, FirstPenAndFillReachTheContextEvenWhenTheyAreTheDefaults)
+{
+    XImageTarget target(100, 100);
+    target.GetDC().SetPen(wxPen(*wxRED, 5));
+    target.GetDC().SetBrush(*wxRED_BRUSH);
+    {
+        XPainter painter(target.GetDC());
+        painter.SetPen(XPen::Default());
+        painter.SetFill(XFill::Default());
+        painter.DrawRectangle(20, 20, 60, 60);
+    }
+    const wxImage image = target.GetImage();
+    EXPECT_TRUE(PixelIs(image, 50, 50, XColour::White())) << DescribePixel(image, 50, 50);
+    EXPECT_EQ(CountPixels(image, 0, 0, 100, 100, XColour::Red()), 0);
+}
+
+TEST(XPainter, DashedLinesLeaveGapsWhereThePatternSays)
+{
+    // Lengths in units of the pen width (1 here), measured from the start of the line at x = 10.
+    struct Case
+    {
+        int16_t style;
+        std::vector<double> on;
+        std::vector<double> off;
+    };
+    const Case cases[] = {
+        {XPen::Dash, {4, 17, 30}, {10.5, 23.5, 36.5}},
+        {XPen::DashDotDot, {4, 29}, {10.5, 16.5, 22.5, 35.5}},
+        {XPen::LongDash, {9, 32, 55}, {20.5, 43.5}},
+        {XPen::LongDashDot, {9, 37}, {20.5, 26.5}},
+        {XPen::LongDashDotDot, {9, 43}, {20.5, 26.5, 32.5}},
+        {XPen::SolidLine, {4, 10.5, 20.5, 36.5}, {}},
+        {XPen::SolidLine2, {4, 10.5, 20.5, 36.5}, {}},
+        {XPen::CustomDash, {4, 10.5, 20.5, 36.5}, {}},
+        {XPen::NoLine, {}, {4, 10.5, 20.5}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.style);
+        XImageTarget target(200, 100);
+        {
+            XPainter painter(target.GetDC());
+            XPen pen(XColour::Black(), 1.0, c.style, XPen::CapButt);
+            XArray<double> dashes;
+            dashes.Append(3);
+            dashes.Append(3);
+            pen.SetDashes(dashes);
+            painter.SetPen(pen);
+            painter.DrawLine(10, 50, 190, 50);
+        }
+        const wxImage image = target.GetImage();
+        for (double at : c.on) {
+            const int x = int(10 + at);
+            EXPECT_TRUE(PixelIs(image, x, 50, XColour::Black(), 100)) << DescribePixel(image, x, 50);
+        }
+        for (double at : c.off) {
+            const int x = int(10 + at);
+            EXPECT_TRUE(PixelIs(image, x, 50, XColour::White(), 60)) << DescribePixel(image, x, 50);
+        }
+    }
+}
+
+TEST(XPainter, DottedStylesUseTheToolkitPatterns)
+{
+    for (int16_t style : {XPen::Dot, XPen::DashDot}) {
+        SCOPED_TRACE(style);
+        XImageTarget target(200, 100);
+        {
+            XPainter painter(target.GetDC());
+            painter.SetPen(XPen(XColour::Black(), 1.0, style, XPen::CapButt));
+            painter.DrawLine(10, 50, 190, 50);
+        }
+        const wxImage image = target.GetImage();
+        // The toolkit draws these one-pixel patterns anti-aliased, at half strength across two pixels.
+        const int dark = CountPixels(image, 10, 49, 180, 2, XColour::Black(), 150);
+        EXPECT_GT(dark, 20);
+        EXPECT_LT(dark, 300);
+    }
+}
+
+TEST(XPainter, HatchedFillsDrawLinesOfTheFillColourInTheirDirection)
+{
+    // Counts of line pixels that have another line pixel four steps away in each direction tell the orientation
+    // of the hatch; across a line, four steps lead out of it.
+    struct Case
+    {
+        int16_t type;
+        bool horizontal;
+        bool vertical;
+        bool rising;  // lower left to upper right
+        bool falling;  // upper left to lower right
+    };
+    const Case cases[] = {
+        {XFill::BackwardDiagonalHatch, false, false, true, false},
+        {XFill::CrossHatch, true, true, false, false},
+        {XFill::DiagonalCrossHatch, false, false, true, true},
+        {XFill::ForwardDiagonalHatch, false, false, false, true},
+        {XFill::HorizontalHatch, true, false, false, false},
+        {XFill::VerticalHatch, false, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        XImageTarget target(120, 120);
+        {
+            XPainter painter(target.GetDC());
+            painter.SetPen(XPen(XColour::Black(), 1.0, XPen::NoLine));
+            painter.SetFill(XFill(XColour::Blue(), XColour::Black(), c.type));
+            painter.DrawRectangle(10, 10, 100, 100);
+        }
+        const wxImage image = target.GetImage();
+        // The toolkit's hatch lines are anti-aliased across pixel boundaries: a line pixel is any clear tint.
+        const int lineTolerance = 150;
+        const int lines = CountPixels(image, 20, 20, 80, 80, XColour::Blue(), lineTolerance);
+        const int background = CountPixels(image, 20, 20, 80, 80, XColour::White(), 60);
+        EXPECT_GT(lines, 80 * 80 / 20);
+        EXPECT_GT(background, 80 * 80 / 3);
+        int along[4] = {0, 0, 0, 0};  // horizontal, vertical, rising, falling
+        for (int y = 20; y < 100; ++y) {
+            for (int x = 20; x < 100; ++x) {
+                if (!PixelIs(image, x, y, XColour::Blue(), lineTolerance)) {
+                    continue;
+                }
+                along[0] += PixelIs(image, x + 4, y, XColour::Blue(), lineTolerance) ? 1 : 0;
+                along[1] += PixelIs(image, x, y + 4, XColour::Blue(), lineTolerance) ? 1 : 0;
+                along[2] += PixelIs(image, x + 4, y - 4, XColour::Blue(), lineTolerance) ? 1 : 0;
+                along[3] += PixelIs(image, x + 4, y + 4, XColour::Blue(), lineTolerance) ? 1 : 0;
+            }
+        }
+        const bool expected[4] = {c.horizontal, c.vertical, c.rising, c.falling};
+        int weakestExpected = lines;
+        for (int d = 0; d < 4; ++d) {
+            if (expected[d]) {
+                EXPECT_GT(along[d], lines / 3) << "direction " << d;
+                weakestExpected = std::min(weakestExpected, along[d]);
+            }
+        }
+        // Crossing lines make some chance hits in the other directions, far fewer than along the lines.
+        for (int d = 0; d < 4; ++d) {
+            if (!expected[d]) {
+                EXPECT_LT(along[d], weakestExpected / 2) << "direction " << d;
+            }
+        }
+    }
+}
+
+TEST(XPainter, WrapTextBreaksBeforeTheCharacterThatOverflows)
+{
+    XImageTarget target(10, 10);
+    wxDC& dc = target.GetDC();
+    dc.SetFont(*wxNORMAL_FONT);
+    wxCoord w = 0;
+    dc.GetTextExtent("W", &w, nullptr);
+    wxCoord ab = 0;
+    dc.GetTextExtent("AB", &ab, nullptr);
+    struct Case
+    {
+        const char* text;
+        double width;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"ABCD", double(w), "A\nB\nC\nD"},
+        {"ABCD", 1000, "ABCD"},
+        // A character wider than the box still starts the first line.
+        {"AB", 1, "A\nB"},
+        // A line feed of the text starts a new line and resets the running width.
+        {"AB\nAB", double(ab), "AB\nAB"},
+        {"", 10, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_STREQ(XPainter::WrapText(dc, c.text, c.width).CStr(), c.expected);
+    }
+}
+
+TEST(XPainter, WrapTextKeepsEveryUtf8SequenceWhole)
+{
+    XImageTarget target(10, 10);
+    wxDC& dc = target.GetDC();
+    dc.SetFont(*wxNORMAL_FONT);
+    const char* label = "中文标签测试文字😀é";
+    wxCoord oneChar = 0;
+    dc.GetTextExtent(wxString::FromUTF8("中"), &oneChar, nullptr);
+    const XString wrapped = XPainter::WrapText(dc, label, 2.5 * oneChar);
+    EXPECT_FALSE(wxString::FromUTF8(wrapped.CStr()).empty());
+    std::string joined;
+    int lines = 0;
+    std::string rest = wrapped.CStr();
+    for (size_t start = 0;;) {
+        const size_t end = rest.find('\n', start);
+        const std::string line = rest.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        EXPECT_FALSE(wxString::FromUTF8(line.c_str()).empty()) << "line " << lines << " is not valid UTF-8";
+        joined += line;
+        ++lines;
+        if (end == std::string::npos) {
+            break;
+        }
+        start = end + 1;
+    }
+    EXPECT_EQ(joined, label);
+    EXPECT_GE(lines, 4);
+}
+
+TEST(XPainter, WrapTextKeepsATruncatedSequenceAtTheEndAndStops)
+{
+    XImageTarget target(10, 10);
+    wxDC& dc = target.GetDC();
+    dc.SetFont(*wxNORMAL_FONT);
+    wxCoord w = 0;
+    dc.GetTextExtent("W", &w, nullptr);
+    struct Case
+    {
+        const char* text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"AB\xe4", "A\nB\xe4"},
+        {"AB\xe4\xb8", "A\nB\xe4\xb8"},
+        {"A\xf0\x9f\x98", "A\xf0\x9f\x98"},
+        // A broken sequence inside the text is not split from its continuation bytes either.
+        {"A\xe4\xb8" "B", "A\n\xe4\xb8\nB"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_STREQ(XPainter::WrapText(dc, c.text, w).CStr(), c.expected);
+    }
+}

@@ -1,0 +1,85 @@
+#include "XRenderTestSupport.h"
+
+#include <cstdlib>
+
+#include <gtest/gtest.h>
+#include <wx/debug.h>
+
+#include "render/XBufferedPainter.h"
+#include "render/XCairoPainter.h"
+
+namespace {
+
+// A toolkit assertion would open a dialog and stall the run; report it as a test failure instead.
+void FailOnAssert(const wxString& file, int line, const wxString& func, const wxString& cond, const wxString& msg)
+{
+    ADD_FAILURE() << "toolkit assertion at " << file.utf8_str().data() << ":" << line << " in "
+                  << func.utf8_str().data() << ": " << cond.utf8_str().data() << " " << msg.utf8_str().data();
+}
+
+class XAssertEnvironment : public ::testing::Environment
+{
+public:
+    void SetUp() override { wxSetAssertHandler(FailOnAssert); }
+};
+
+::testing::Environment* const assertEnvironment = ::testing::AddGlobalTestEnvironment(new XAssertEnvironment);
+
+}  // namespace
+
+std::string PainterKindName(XPainterKind kind)
+{
+    switch (kind) {
+    case XPainterKind::DeviceContext: return "DeviceContext";
+    case XPainterKind::BufferedDeviceContext: return "BufferedDeviceContext";
+    case XPainterKind::Cairo: return "Cairo";
+    case XPainterKind::BufferedCairo: return "BufferedCairo";
+    }
+    return "Unknown";
+}
+
+std::unique_ptr<XPainter> MakePainter(XPainterKind kind, XImageTarget& target)
+{
+    switch (kind) {
+    case XPainterKind::DeviceContext: return target.CreatePainter(XImageTarget::DeviceContextMode);
+    case XPainterKind::BufferedDeviceContext: return std::make_unique<XBufferedPainter>(target.GetDC());
+    case XPainterKind::Cairo: return target.CreatePainter(XImageTarget::CairoMode);
+    case XPainterKind::BufferedCairo: return std::make_unique<XCairoPainter>(target.GetDC(), true);
+    }
+    return nullptr;
+}
+
+bool IsCairoKind(XPainterKind kind)
+{
+    return kind == XPainterKind::Cairo || kind == XPainterKind::BufferedCairo;
+}
+
+bool PixelIs(const wxImage& image, int x, int y, const XColour& colour, int tolerance)
+{
+    if (!image.IsOk() || x < 0 || y < 0 || x >= image.GetWidth() || y >= image.GetHeight()) {
+        return false;
+    }
+    return std::abs(image.GetRed(x, y) - colour.GetRed()) <= tolerance &&
+           std::abs(image.GetGreen(x, y) - colour.GetGreen()) <= tolerance &&
+           std::abs(image.GetBlue(x, y) - colour.GetBlue()) <= tolerance;
+}
+
+std::string DescribePixel(const wxImage& image, int x, int y)
+{
+    if (!image.IsOk() || x < 0 || y < 0 || x >= image.GetWidth() || y >= image.GetHeight()) {
+        return "(outside)";
+    }
+    return "(" + std::to_string(image.GetRed(x, y)) + ", " + std::to_string(image.GetGreen(x, y)) + ", " +
+           std::to_string(image.GetBlue(x, y)) + ") at " + std::to_string(x) + "," + std::to_string(y);
+}
+
+int CountPixels(const wxImage& image, int x, int y, int w, int h, const XColour& colour, int tolerance)
+{
+    int count = 0;
+    for (int j = y; j < y + h; ++j) {
+        for (int i = x; i < x + w; ++i) {
+            count += PixelIs(image, i, j, colour, tolerance) ? 1 : 0;
+        }
+    }
+    return count;
+}
