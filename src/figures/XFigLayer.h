@@ -35,7 +35,7 @@ public:
     // Position `index` from the bottom; 0 or less at the bottom, the count or more on top.
     void InsertAt(int index, XFig* fig) override;
 
-    // Links add their connector figure here; no connection object is a link yet, so nothing is added.
+    // Told of a new link by the constraint; connection objects that are not links add no figure.
     void OnConnected(XConnectConstrain* constrain, XConnObject* link) override;
 
     XConnectConstrain* GetConstrain() const { return constrain; }
