@@ -28,6 +28,6 @@ public:
     const XString& GetName() const { return name; }
 
 protected:
-    XCanvasController* controller;  // the page the command acts on, not owned; outlives the project's commands
+    XCanvasController* controller;  // the page the command acts on, not owned
     XString name;
 };
