@@ -37,12 +37,13 @@ XFolderTabCtrl::XFolderTabCtrl(wxWindow* parent, wxWindowID id, const wxPoint& p
 bool XFolderTabCtrl::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style,
                             const wxString& name)
 {
+    // The fonts come first: creating the window may already ask for its best size.
+    normalFont = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
+    boldFont = normalFont.Bold();
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     if (!wxWindow::Create(parent, id, pos, size, style, name)) {
         return false;
     }
-    normalFont = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
-    boldFont = normalFont.Bold();
 
     editor = new wxTextCtrl(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
                             wxBORDER_NONE | wxTE_CENTRE | wxTE_PROCESS_ENTER, wxDefaultValidator, "text");

@@ -137,20 +137,21 @@ bool XRulerCtrl::SetUnit(double factor)
     return true;
 }
 
+// A window without the scroll style has no scroll bar to ask; the toolkit treats asking as an error.
 int XRulerCtrl::GetScrollPos(int orientation) const
 {
     if (wxWindow* parent = GetParent()) {
-        return parent->GetScrollPos(orientation);
+        return parent->CanScroll(orientation) ? parent->GetScrollPos(orientation) : 0;
     }
-    return wxWindow::GetScrollPos(orientation);
+    return CanScroll(orientation) ? wxWindow::GetScrollPos(orientation) : 0;
 }
 
 int XRulerCtrl::GetScrollRange(int orientation) const
 {
     if (wxWindow* parent = GetParent()) {
-        return parent->GetScrollRange(orientation);
+        return parent->CanScroll(orientation) ? parent->GetScrollRange(orientation) : 0;
     }
-    return wxWindow::GetScrollRange(orientation);
+    return CanScroll(orientation) ? wxWindow::GetScrollRange(orientation) : 0;
 }
 
 void XRulerCtrl::Repaint()

@@ -69,7 +69,8 @@ public:
     bool SetUnit(double factor);
     double GetUnit() const { return unit; }
 
-    // The page window's scroll state when there is a parent, else the ruler's own.
+    // The page window's scroll state when there is a parent, else the ruler's own; 0 from a window that cannot
+    // scroll.
     int GetScrollPos(int orientation) const override;
     int GetScrollRange(int orientation) const override;
     void Repaint() override;

@@ -233,6 +233,30 @@ TEST_F(RulerWindow, RefusesNegativePageSizes)
     EXPECT_EQ(0, ruler->GetPageHeight());
 }
 
+TEST_F(RulerWindow, TakesThePageGeometryTheCanvasPassesOn)
+{
+    XRulerCtrl* horizontal = new XRulerCtrl(true, frame);
+    XRulerCtrl* vertical = new XRulerCtrl(false, frame);
+    for (XPageRuler* ruler : {static_cast<XPageRuler*>(horizontal), static_cast<XPageRuler*>(vertical)}) {
+        ruler->SetPageSize(794, 1123);
+        ruler->SetScale(3.78, 3.79);
+        ruler->Repaint();
+        ruler->ScrollBy(-20, 0);
+    }
+    static_cast<XPageRuler*>(horizontal)->SetOrigin(200, 0);
+    static_cast<XPageRuler*>(vertical)->SetOrigin(0, 150);
+
+    const View h = horizontal->GetView();
+    EXPECT_TRUE(h.horizontal);
+    EXPECT_EQ(200, h.origin);
+    EXPECT_EQ(3.78, h.scale);
+    const View v = vertical->GetView();
+    EXPECT_FALSE(v.horizontal);
+    EXPECT_EQ(150, v.origin);
+    EXPECT_EQ(1123, v.pageSize);
+    EXPECT_EQ(3.79, v.scale);
+}
+
 TEST_F(RulerWindow, IsRegisteredUnderItsOwnNameWithTheCorner)
 {
     XRulerCtrl* ruler = new XRulerCtrl(true, frame);
