@@ -1,8 +1,22 @@
 #include "figures/XConnObject.h"
 
+#include "figures/XReadContext.h"
+
 X_IMPLEMENT_CLASS(XConnObject, XObject)
 
 XConnObject* XConnObject::Clone() const
 {
     return new XConnObject(*this);
+}
+
+void XConnObject::Write(XDataOutputStream& out) const {}
+
+bool XConnObject::Read(XDataInputStream& in, XReadContext& context)
+{
+    return XReadContext::Reject(in);
+}
+
+int XConnObject::GetKind() const
+{
+    return noKind;
 }

@@ -1,9 +1,23 @@
 #include "figures/XDrawing.h"
 
+#include "core/XDataInputStream.h"
+#include "core/XDataOutputStream.h"
+#include "figures/XFigFactory.h"
+#include "figures/XFigLayer.h"
 #include "figures/XLayer.h"
+#include "figures/XLegacyText.h"
+#include "figures/XReadContext.h"
 
 X_IMPLEMENT_CLASS(XDrawing, XObject)
 X_IMPLEMENT_POOLED(XDrawing, 3)
+
+namespace {
+
+// The smallest layer entry: empty stored names (a lone zero length each), the layer type, the id and the two
+// flags of the base part.
+constexpr int64_t minLayerEntryBytes = 4 + 4 + 4 + 4 + 1 + 1;
+
+}  // namespace
 
 XDrawing::XDrawing(const void* owner) : current(nullptr), owner(owner) {}
 
@@ -86,4 +100,77 @@ void XDrawing::InsertAt(int index, XFig* fig)
     if (current != nullptr) {
         current->InsertAt(index, fig);
     }
+}
+
+void XDrawing::Write(XDataOutputStream& out) const
+{
+    out.WriteInt32(layers.Count());
+    for (const XLayer* layer : layers) {
+        out.WriteString(layer->GetName()).WriteInt32(layer->GetLayerType());
+        layer->Write(out);
+    }
+    out.WriteString(current != nullptr ? current->GetName() : XString());
+}
+
+bool XDrawing::Read(XDataInputStream& in, XReadContext& context)
+{
+    const int savedCounter = XFigLayer::GetLayerCounter();
+    auto fail = [&]() {
+        XFigLayer::SetLayerCounter(savedCounter);
+        context.Clear();
+        return XReadContext::Reject(in);
+    };
+
+    int32_t count = 0;
+    in.ReadInt32(count);
+    if (in.HasFailed() || count < 0 || !in.RequireBytes(int64_t(count) * minLayerEntryBytes)) {
+        return fail();
+    }
+    for (int32_t i = 0; i < count; ++i) {
+        XString name;
+        int32_t type = 0;
+        XLegacyText::ReadText(in, name);
+        in.ReadInt32(type);
+        if (in.HasFailed()) {
+            return fail();
+        }
+        XLayer* existing = FindLayer(name);
+        if (existing != nullptr) {
+            // The existing layer's own record would be misread as another type's.
+            if (existing->GetLayerType() != type || !existing->Read(in, context)
+                || !existing->GetName().IsEqual(name)) {
+                return fail();
+            }
+            continue;
+        }
+        XLayer* layer = XFigFactory::Instance().CreateLayer(type);
+        if (layer == nullptr) {
+            return fail();
+        }
+        // A layer whose record names it differently could collide with another layer's name and be refused,
+        // taking the figures just read with it.
+        if (!layer->Read(in, context) || !layer->GetName().IsEqual(name) || !AddLayer(layer)) {
+            layer->Release();
+            return fail();
+        }
+    }
+    XString currentName;
+    XLegacyText::ReadText(in, currentName);
+    if (in.HasFailed()) {
+        return fail();
+    }
+    if (!currentName.IsEmpty()) {
+        SetCurrentLayer(FindLayer(currentName));
+    }
+    return true;
+}
+
+bool XDrawing::Read(XDataInputStream& in)
+{
+    XReadContext context;
+    if (!Read(in, context)) {
+        return false;
+    }
+    context.ResolveReferences();
+    return true;
 }

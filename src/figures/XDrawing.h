@@ -8,9 +8,12 @@
 #include "core/XPoint.h"
 #include "core/XString.h"
 
+class XDataInputStream;
+class XDataOutputStream;
 class XFig;
 class XLayer;
 class XPainter;
+class XReadContext;
 
 class XDrawing : public XObject
 {
@@ -46,6 +49,20 @@ public:
     const XList<XFig*>& GetFigs() const;
     int IndexOf(const XFig* fig) const;
     void InsertAt(int index, XFig* fig);
+
+    // Layer count; each layer as name, layer type and record, bottom first; the current layer's name (empty when
+    // there is none).
+    void Write(XDataOutputStream& out) const;
+    // Reads a stored drawing into this one. A stored layer whose name a layer of this drawing already has (the
+    // page layer "Page" of a canvas made for loading) is read into that layer; any other is made by the layer
+    // factory and added. The stored ids and references land in `context`; the caller resolves them afterwards.
+    // False, with the stream failed, at the first damaged value (short read, impossible count, unknown layer or
+    // figure type, a stored layer whose type differs from the existing layer of its name, or whose record names
+    // it differently); the drawing then holds a partial read and must be discarded, and the process-wide layer
+    // counter is put back.
+    bool Read(XDataInputStream& in, XReadContext& context);
+    // Read with a fresh context whose references are resolved when the read succeeded.
+    bool Read(XDataInputStream& in);
 
 private:
     XList<XLayer*> layers;  // bottom first; one reference held on each

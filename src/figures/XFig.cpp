@@ -2,10 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
+#include "core/XDataInputStream.h"
+#include "core/XDataOutputStream.h"
 #include "figures/XConnObject.h"
 #include "figures/XFigDefaults.h"
+#include "figures/XFigFactory.h"
 #include "figures/XGeomState.h"
+#include "figures/XLegacyText.h"
+#include "figures/XReadContext.h"
 #include "render/XPainter.h"
 #include "text/XTextTable.h"
 
@@ -30,6 +36,16 @@ XFill DefaultShadowFill()
 XMatrix Translation(double dx, double dy)
 {
     return XMatrix(1.0, 0.0, 0.0, 1.0, dx, dy);
+}
+
+bool AllFinite(std::initializer_list<double> values)
+{
+    for (double value : values) {
+        if (!std::isfinite(value)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -388,6 +404,86 @@ void XFig::GetPerimeterPoint(double d, XPoint& out) const
 double XFig::GetPerimeterLength() const
 {
     return 2 * (w + h);
+}
+
+void XFig::Write(XDataOutputStream& out) const
+{
+    out.WriteInt32(GetId());
+    out.WriteDouble(x).WriteDouble(y).WriteDouble(w).WriteDouble(h);
+    out.WriteDouble(cx).WriteDouble(cy);
+    out.WriteMatrix(transform);
+    pen.Write(out);
+    fill.Write(out);
+    out.WriteByte(antialias);
+    out.WriteBool(locked).WriteBool(showTooltip).WriteBool(false).WriteBool(tooltipFixed);
+    out.WriteString(name).WriteString(tooltip).WriteString(text);
+    textColour.Write(out);
+    out.WriteInt32(textAlign);
+    out.WriteFont(font);
+    out.WriteBool(textVisible).WriteBool(shadow);
+    shadowFill.Write(out);
+    out.WriteDouble(shadowOffset.x).WriteDouble(shadowOffset.y);
+    const int kind = connObject != nullptr ? connObject->GetKind() : XConnObject::noKind;
+    out.WriteInt32(kind);
+    if (kind != XConnObject::noKind) {
+        connObject->Write(out);
+    }
+}
+
+bool XFig::Read(XDataInputStream& in, XReadContext& context)
+{
+    int32_t storedId = 0;
+    in.ReadInt32(storedId);
+    in.ReadDouble(x).ReadDouble(y).ReadDouble(w).ReadDouble(h);
+    in.ReadDouble(cx).ReadDouble(cy);
+    in.ReadMatrix(transform);
+    if (in.HasFailed()) {
+        return false;
+    }
+    const XMatrix& m = transform;
+    if (!AllFinite({x, y, w, h, cx, cy, m.xx, m.yx, m.xy, m.yy, m.x0, m.y0})) {
+        return XReadContext::Reject(in);
+    }
+    context.MapId(storedId, this);
+    pen.Read(in);
+    fill.Read(in);
+    in.ReadByte(antialias);
+    bool storedDragHidden = false;
+    in.ReadBool(locked).ReadBool(showTooltip).ReadBool(storedDragHidden).ReadBool(tooltipFixed);
+    dragHidden = false;
+    XLegacyText::ReadText(in, name);
+    XLegacyText::ReadText(in, tooltip);
+    XLegacyText::ReadText(in, text);
+    textColour.Read(in);
+    in.ReadInt32(textAlign);
+    in.ReadFont(font);
+    in.ReadBool(textVisible).ReadBool(shadow);
+    shadowFill.Read(in);
+    in.ReadDouble(shadowOffset.x).ReadDouble(shadowOffset.y);
+    int32_t kind = XConnObject::noKind;
+    in.ReadInt32(kind);
+    if (in.HasFailed()) {
+        return false;
+    }
+    if (!AllFinite({shadowOffset.x, shadowOffset.y})) {
+        return XReadContext::Reject(in);
+    }
+    if (kind == XConnObject::noKind) {
+        SetConnObject(nullptr);
+        return true;
+    }
+    XConnObject* object = XFigFactory::Instance().CreateConnObject(kind);
+    if (object == nullptr) {
+        return XReadContext::Reject(in);
+    }
+    // Held before reading, so a failed record is released with the reference.
+    object->IncRef();
+    const bool read = object->Read(in, context) && !in.HasFailed();
+    if (read) {
+        SetConnObject(object);
+    }
+    object->Release();
+    return read || XReadContext::Reject(in);
 }
 
 XGeomState* XFig::SaveGeometry() const

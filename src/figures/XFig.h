@@ -20,9 +20,12 @@
 #include "render/XPen.h"
 
 class XConnObject;
+class XDataInputStream;
+class XDataOutputStream;
 class XFigHandles;
 class XGeomState;
 class XPainter;
+class XReadContext;
 
 class XFig : public XObject, public XMouseListener
 {
@@ -102,6 +105,14 @@ public:
     // the top-left corner, as does one at or beyond the perimeter length.
     virtual void GetPerimeterPoint(double d, XPoint& out) const;
     virtual double GetPerimeterLength() const;
+    // The common part of the figure record; kinds append their own part after it. The drag-hidden flag is
+    // written as false: it only lives while a drag tool moves the figure.
+    virtual void Write(XDataOutputStream& out) const;
+    // Reads what Write wrote into a figure made for reading (Initialize(2)), entering the stored id in
+    // `context`. False, with the stream failed, at the first short read, oversized string, non-finite coordinate
+    // or unknown connection-object kind; the caller then discards the figure. Transient state (drag-hidden) is
+    // cleared whatever the record says.
+    virtual bool Read(XDataInputStream& in, XReadContext& context);
     // A new record of the geometry for undo; the caller takes it.
     virtual XGeomState* SaveGeometry() const;
     // Null is ignored.

@@ -2,6 +2,9 @@
 
 #include <new>
 
+#include "core/XDataInputStream.h"
+#include "core/XDataOutputStream.h"
+#include "figures/XConnObject.h"
 #include "figures/XConnectConstrain.h"
 #include "figures/XFig.h"
 #include "figures/XFigDefaults.h"
@@ -9,6 +12,7 @@
 #include "figures/XGridLayer.h"
 #include "figures/XLayer.h"
 #include "figures/XPageLayer.h"
+#include "figures/XReadContext.h"
 #include "render/XColour.h"
 #include "text/XTextTable.h"
 
@@ -154,4 +158,59 @@ XLayer* XFigFactory::CreateLayer(int layerType) const
     } catch (const std::bad_alloc&) {
         return nullptr;
     }
+}
+
+XFig* XFigFactory::CreateStoredFig(int type) const
+{
+    if (type == noType) {
+        return nullptr;
+    }
+    XFig* fig = CreateFig(type, 0, 0, 0, 0, false);
+    if (fig == nullptr) {
+        return nullptr;
+    }
+    if (fig->GetType() != type) {
+        fig->Release();
+        return nullptr;
+    }
+    fig->Initialize(2);
+    return fig;
+}
+
+void XFigFactory::WriteFig(XDataOutputStream& out, const XFig* fig) const
+{
+    if (fig == nullptr) {
+        out.WriteInt32(noType);
+        return;
+    }
+    out.WriteInt32(fig->GetType());
+    fig->Write(out);
+}
+
+bool XFigFactory::ReadFig(XDataInputStream& in, XReadContext& context, XFig*& fig) const
+{
+    fig = nullptr;
+    int32_t type = noType;
+    in.ReadInt32(type);
+    if (in.HasFailed()) {
+        return false;
+    }
+    if (type == noType) {
+        return true;
+    }
+    XFig* made = CreateStoredFig(type);
+    if (made == nullptr) {
+        return XReadContext::Reject(in);
+    }
+    if (!made->Read(in, context)) {
+        made->Release();
+        return XReadContext::Reject(in);
+    }
+    fig = made;
+    return true;
+}
+
+XConnObject* XFigFactory::CreateConnObject(int kind) const
+{
+    return nullptr;
 }

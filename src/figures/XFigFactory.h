@@ -4,8 +4,12 @@
 
 #include "core/XString.h"
 
+class XConnObject;
+class XDataInputStream;
+class XDataOutputStream;
 class XFig;
 class XLayer;
+class XReadContext;
 
 class XFigFactory
 {
@@ -31,6 +35,20 @@ public:
     // 0: a plain layer; 1: a page layer; 2: a grid layer; 3: a figure layer with a new connection constraint
     // (without one if it cannot be made); any other id, or no storage: null.
     XLayer* CreateLayer(int layerType) const;
+
+    // An empty figure of `type` about to be read (Initialize(2) has run), or null when `type` has no kind of its
+    // own: a stored type is known only when the kind built for it carries that very type id, so an id that the
+    // factory would silently build as a rectangle (and whose record would then be misread) is refused.
+    XFig* CreateStoredFig(int type) const;
+    // A figure entry of a layer or group: int32 type id and the figure's record, or noType alone for none.
+    void WriteFig(XDataOutputStream& out, const XFig* fig) const;
+    // Reads an entry written by WriteFig. True with `fig` null for a noType entry, true with a new figure
+    // (reference count 0, the caller takes it), or false with `fig` null and the stream failed for an unknown
+    // type or a damaged record; nothing is kept of a figure that failed.
+    bool ReadFig(XDataInputStream& in, XReadContext& context, XFig*& fig) const;
+
+    // A new connection object of the stored kind (empty, to be read), or null for a kind that has no class.
+    XConnObject* CreateConnObject(int kind) const;
 
 private:
     XFigFactory();

@@ -1,13 +1,22 @@
 #include "figures/XFigLayer.h"
 
+#include <climits>
+
+#include "core/XDataInputStream.h"
+#include "core/XDataOutputStream.h"
 #include "figures/XConnectConstrain.h"
 #include "figures/XFig.h"
+#include "figures/XFigFactory.h"
+#include "figures/XReadContext.h"
 #include "text/XTextTable.h"
 
 X_IMPLEMENT_CLASS(XFigLayer, XLayer)
 X_IMPLEMENT_POOLED(XFigLayer, 3)
 
 namespace {
+
+// The smallest figure entry: a lone type id for an empty entry.
+constexpr int64_t minFigEntryBytes = 4;
 
 int& LayerCounter()
 {
@@ -19,7 +28,10 @@ XString NextLayerName()
 {
     static const XString baseName(XTextTable::Core("layer.def.name"));
     XString layerName;
-    layerName.Format("%s%d", baseName.CStr(), LayerCounter()++);
+    int& counter = LayerCounter();
+    layerName.Format("%s%d", baseName.CStr(), counter);
+    // A counter restored from a document may stand at the largest value; it starts over rather than overflow.
+    counter = counter < INT_MAX ? counter + 1 : 1;
     return layerName;
 }
 
@@ -126,6 +138,43 @@ void XFigLayer::InsertAt(int index, XFig* fig)
         before = before->next;
     }
     figs.InsertBefore(before, fig);
+}
+
+void XFigLayer::Write(XDataOutputStream& out) const
+{
+    XLayer::Write(out);
+    out.WriteInt32(GetLayerCounter());
+    out.WriteInt32(figs.Count());
+    const XFigFactory& factory = XFigFactory::Instance();
+    for (const XFig* fig : figs) {
+        factory.WriteFig(out, fig);
+    }
+}
+
+bool XFigLayer::Read(XDataInputStream& in, XReadContext& context)
+{
+    if (!XLayer::Read(in, context)) {
+        return false;
+    }
+    int32_t counter = 0;
+    int32_t count = 0;
+    in.ReadInt32(counter).ReadInt32(count);
+    if (in.HasFailed()) {
+        return false;
+    }
+    if (counter < 1 || count < 0 || !in.RequireBytes(int64_t(count) * minFigEntryBytes)) {
+        return XReadContext::Reject(in);
+    }
+    SetLayerCounter(counter);
+    const XFigFactory& factory = XFigFactory::Instance();
+    for (int32_t i = 0; i < count; ++i) {
+        XFig* fig = nullptr;
+        if (!factory.ReadFig(in, context, fig)) {
+            return false;
+        }
+        AddFig(fig);
+    }
+    return true;
 }
 
 void XFigLayer::OnConnected(XConnectConstrain* constrain, XConnObject* link) {}

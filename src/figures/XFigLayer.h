@@ -34,6 +34,13 @@ public:
     int IndexOf(const XFig* fig) const override;
     // Position `index` from the bottom; 0 or less at the bottom, the count or more on top.
     void InsertAt(int index, XFig* fig) override;
+    // Base part, the process-wide layer counter, the figure count, then each figure bottom to top as a type id
+    // and its record.
+    void Write(XDataOutputStream& out) const override;
+    // Restores the layer counter from the stored value and adds the stored figures on top of those already
+    // held. Refuses a counter below 1, a negative count or one the remaining input cannot hold, an unknown
+    // figure type and any damaged figure record.
+    bool Read(XDataInputStream& in, XReadContext& context) override;
 
     // Told of a new link by the constraint; connection objects that are not links add no figure.
     void OnConnected(XConnectConstrain* constrain, XConnObject* link) override;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/XDataInputStream.h"
+#include "core/XDataOutputStream.h"
 #include "figures/XFigDefaults.h"
 #include "figures/XGridRange.h"
 #include "render/XPainter.h"
@@ -70,4 +72,23 @@ void XGridLayer::DoPaint(XPainter& painter)
             }
         }
     }
+}
+
+void XGridLayer::Write(XDataOutputStream& out) const
+{
+    XLayer::Write(out);
+    gridColour.Write(out);
+    background.Write(out);
+    out.WriteBool(gridLines).WriteInt32(dotSize);
+}
+
+bool XGridLayer::Read(XDataInputStream& in, XReadContext& context)
+{
+    if (!XLayer::Read(in, context)) {
+        return false;
+    }
+    gridColour.Read(in);
+    background.Read(in);
+    in.ReadBool(gridLines).ReadInt32(dotSize);
+    return !in.HasFailed();
 }

@@ -21,6 +21,9 @@ public:
     // Background over the visible area, then the grid from the page origin, only inside the visible area. The
     // grid step comes from XFigDefaults.
     void DoPaint(XPainter& painter) override;
+    // Base part, grid colour, background, grid lines, dot size.
+    void Write(XDataOutputStream& out) const override;
+    bool Read(XDataInputStream& in, XReadContext& context) override;
 
     const XColour& GetGridColour() const { return gridColour; }
     void SetGridColour(const XColour& value) { gridColour = value; }

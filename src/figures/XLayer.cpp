@@ -1,5 +1,10 @@
 #include "figures/XLayer.h"
 
+#include "core/XDataInputStream.h"
+#include "core/XDataOutputStream.h"
+#include "figures/XLegacyText.h"
+#include "figures/XReadContext.h"
+
 X_IMPLEMENT_CLASS(XLayer, XObject)
 X_IMPLEMENT_POOLED(XLayer, 3)
 
@@ -49,6 +54,26 @@ int XLayer::IndexOf(const XFig* fig) const
 }
 
 void XLayer::InsertAt(int index, XFig* fig) {}
+
+void XLayer::Write(XDataOutputStream& out) const
+{
+    out.WriteInt32(GetId()).WriteString(name).WriteBool(hidden).WriteBool(storedFlag != 0);
+}
+
+bool XLayer::Read(XDataInputStream& in, XReadContext& context)
+{
+    int32_t storedId = 0;
+    bool flag = false;
+    in.ReadInt32(storedId);
+    XLegacyText::ReadText(in, name);
+    in.ReadBool(hidden).ReadBool(flag);
+    if (in.HasFailed()) {
+        return false;
+    }
+    storedFlag = flag ? 1 : 0;
+    context.MapId(storedId, this);
+    return true;
+}
 
 void XLayer::AddOwner(const void* owner)
 {

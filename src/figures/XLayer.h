@@ -11,8 +11,11 @@
 #include "core/XString.h"
 
 class XConnObject;
+class XDataInputStream;
+class XDataOutputStream;
 class XFig;
 class XPainter;
+class XReadContext;
 
 class XLayer : public XObject
 {
@@ -47,6 +50,11 @@ public:
     // 0-based position from the bottom, or -1.
     virtual int IndexOf(const XFig* fig) const;
     virtual void InsertAt(int index, XFig* fig);
+    // The layer record: the base part (id, name, hidden, stored flag), then each layer type's own fields.
+    virtual void Write(XDataOutputStream& out) const;
+    // Reads what Write wrote, entering the stored id in `context`. False, with the stream failed, when the record
+    // is damaged; the drawing being read is then discarded.
+    virtual bool Read(XDataInputStream& in, XReadContext& context);
 
     const XString& GetName() const { return name; }
     void SetName(const XString& value) { name = value; }

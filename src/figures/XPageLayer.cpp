@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/XDataInputStream.h"
+#include "core/XDataOutputStream.h"
 #include "figures/XFigDefaults.h"
 #include "figures/XGridRange.h"
+#include "figures/XReadContext.h"
 #include "render/XPainter.h"
 
 X_IMPLEMENT_CLASS(XPageLayer, XLayer)
@@ -128,4 +131,37 @@ void XPageLayer::DoPaint(XPainter& painter)
             }
         }
     }
+}
+
+void XPageLayer::Write(XDataOutputStream& out) const
+{
+    XLayer::Write(out);
+    gridColour.Write(out);
+    deskColour.Write(out);
+    out.WriteBool(gridLines).WriteInt32(dotSize);
+    out.WriteDouble(pageWidth).WriteDouble(pageHeight).WriteDouble(pageX).WriteDouble(pageY);
+}
+
+bool XPageLayer::Read(XDataInputStream& in, XReadContext& context)
+{
+    if (!XLayer::Read(in, context)) {
+        return false;
+    }
+    gridColour.Read(in);
+    deskColour.Read(in);
+    in.ReadBool(gridLines).ReadInt32(dotSize);
+    double width = 0.0;
+    double height = 0.0;
+    double left = 0.0;
+    double top = 0.0;
+    in.ReadDouble(width).ReadDouble(height).ReadDouble(left).ReadDouble(top);
+    if (in.HasFailed()) {
+        return false;
+    }
+    if (!std::isfinite(width) || !std::isfinite(height) || !std::isfinite(left) || !std::isfinite(top)) {
+        return XReadContext::Reject(in);
+    }
+    SetPageSize(width, height);
+    SetPageOrigin(left, top);
+    return true;
 }

@@ -26,6 +26,10 @@ public:
     // Desk over the visible area, then (for a finite, non-negative page size) the paper's shadow, the paper and
     // the grid inside the visible part of the paper. The grid step comes from XFigDefaults.
     void DoPaint(XPainter& painter) override;
+    // Base part, grid colour, desk colour, grid lines, dot size, page width, height, x and y; a non-finite page
+    // size or origin is refused.
+    void Write(XDataOutputStream& out) const override;
+    bool Read(XDataInputStream& in, XReadContext& context) override;
 
     const XColour& GetGridColour() const { return gridColour; }
     void SetGridColour(const XColour& value) { gridColour = value; }

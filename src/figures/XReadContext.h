@@ -1,0 +1,88 @@
+// State of one document or clipboard read: the map from stored ids to the objects made from them, the references
+// waiting for their targets, and the nesting depth. Drawings, layers, figures and connection objects fill it while
+// they read; the page (or the clipboard) resolves the references once everything has been read.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <unordered_map>
+#include <vector>
+
+#include "core/XObject.h"
+
+class XDataInputStream;
+
+class XReadContext : public XObject
+{
+    X_DECLARE_CLASS(XReadContext)
+
+public:
+    // The kinds of stored references, in the order in which they are resolved.
+    enum ReferenceKind
+    {
+        OwnerContainerRef,      // a port descriptor's container
+        LinkFromRef,            // a link's start descriptor
+        LinkToRef,              // a link's end descriptor
+        ConnectorStartFigRef,   // a connector's start shape
+        ConnectorEndFigRef,     // a connector's end shape
+        ConnectorStartPortRef,  // a connector's start port
+        ConnectorEndPortRef,    // a connector's end port
+        referenceKindCount
+    };
+
+    // Called with the target once it is known to have the expected class; the holder re-links through its own
+    // setter, so it can register with the target.
+    using ReferenceSetter = std::function<void(XObject* target)>;
+
+    // Groups (and other records holding records) may nest this deep; deeper input is refused.
+    static constexpr int maxDepth = 64;
+
+    XReadContext();
+    XReadContext(const XReadContext&) = delete;
+    XReadContext& operator=(const XReadContext&) = delete;
+    ~XReadContext() override;
+
+    // Enters `object` under its stored id; a later entry with the same id replaces the earlier one. The map does
+    // not hold the object: whoever reads it keeps it alive until the references are resolved. Id 0 means "no
+    // object" and is never entered.
+    void MapId(int32_t storedId, XObject* object);
+    // The object entered under `storedId`, or null.
+    XObject* FindObject(int32_t storedId) const;
+    int GetMappedCount() const { return int(idMap.size()); }
+
+    // Records a reference to be filled in by ResolveReferences. A stored id of 0 (no reference), a null class or
+    // an empty setter records nothing.
+    void AddReference(ReferenceKind kind, int32_t storedId, const XClassInfo* expected, ReferenceSetter setter);
+    int GetPendingCount() const;
+
+    // Looks up every pending reference, kind by kind in the order of ReferenceKind and within a kind in the order
+    // recorded, and calls its setter when the target exists and has the expected class (IsKindOf); otherwise the
+    // reference stays empty. The pending lists are emptied. Call it only after the whole read succeeded: the
+    // objects of a failed read may be gone already.
+    void ResolveReferences();
+    // Forgets the id map and every pending reference, for a read that failed.
+    void Clear();
+
+    // For a reader about to read nested records: false when one more level would exceed maxDepth (nothing is
+    // entered then); otherwise the depth grows by one and the reader calls LeaveNesting when done.
+    bool EnterNesting();
+    void LeaveNesting();
+    int GetDepth() const { return depth; }
+
+    // Marks `in` as failed, so that every further read yields nothing, and answers false: for readers that find
+    // a value the file may not hold (an unknown type, a non-finite coordinate).
+    static bool Reject(XDataInputStream& in);
+
+private:
+    struct XPendingReference
+    {
+        int32_t storedId;
+        const XClassInfo* expected;  // static class record; records live for the whole process
+        ReferenceSetter setter;
+    };
+
+    // Keyed by the stored id as an unsigned value, so that negative ids hash like any other.
+    std::unordered_map<uint32_t, XObject*> idMap;  // objects not owned; see MapId
+    std::vector<XPendingReference> pending[referenceKindCount];
+    int depth;
+};
