@@ -50,8 +50,8 @@ protected:
         frame->Raise();
         tabs = folder->GetTabCtrl();
         ASSERT_TRUE(WaitFor([&] { return tabs->IsShownOnScreen() && tabs->GetClientSize().x > 300; }));
-        // Let the window manager-less server map and place the frame before the pointer moves.
-        WaitFor([] { return false; }, 200);
+        // The server must have placed the frame before the pointer is aimed at a tab.
+        ASSERT_TRUE(WaitFor([&] { return wxFindWindowAtPoint(OnTab(0, 12)) == tabs; }));
     }
 
     void TearDown() override
@@ -117,7 +117,8 @@ TEST_F(FolderWindowInput, ClickOnThePageEndsTheRenameWithoutChange)
     // Leave the strip for the page above it, then click there.
     const wxPoint page = folder->GetSelectedPage()->GetScreenRect().GetPosition() + wxPoint(100, 100);
     input.MouseMove(page);
-    WaitFor([] { return false; }, 100);
+    // Leaving the strip while renaming makes it hold the mouse, so that the click ends the rename.
+    ASSERT_TRUE(WaitFor([&] { return tabs->HasCapture(); }));
     input.MouseClick();
     ASSERT_TRUE(WaitFor([&] { return tabs->GetEditing() == -1; }));
     EXPECT_FALSE(tabs->GetEditor()->IsShown());
