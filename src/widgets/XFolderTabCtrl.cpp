@@ -172,6 +172,10 @@ int XFolderTabCtrl::SetSelection(int index)
     }
     selected = index;
     EnsureVisible(index);
+    if (editing >= 0) {
+        // The tab being renamed may have become the selected one, which is edited in bold.
+        PlaceEditor();
+    }
     Refresh();
     return index;
 }
