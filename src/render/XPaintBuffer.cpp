@@ -32,7 +32,7 @@ void XPaintBuffer::Rebuild()
     copied = false;
 
     // The toolkit cannot make a bitmap without pixels.
-    bitmap = wxBitmap(empty ? 1 : width, empty ? 1 : height);
+    bitmap = wxBitmap(empty ? 1 : width, empty ? 1 : height, 24);
     memory.SelectObject(bitmap);
     memory.SetDeviceOrigin(0, 0);
     memory.SetLogicalOrigin(0, 0);

@@ -40,8 +40,11 @@ public:
     XPainter& operator=(const XPainter&) = delete;
     virtual ~XPainter();
 
+    // The clipping box of the drawing context in its logical coordinates (for buffered painters: the box their
+    // buffer covers, in drawing coordinates).
     virtual XRect GetClipRect() const;
-    // Whole device pixels (truncated). An empty box paints nothing.
+    // In the logical coordinates of the caller's device context, truncated to whole numbers; an empty or
+    // negative size paints nothing.
     virtual void SetClipRect(const XRect& r);
     // Selecting the same pen or fill again does nothing, so runs of equally styled figures cost nothing.
     virtual void SetPen(const XPen& pen);
