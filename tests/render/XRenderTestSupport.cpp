@@ -3,29 +3,9 @@
 #include <cstdlib>
 
 #include <gtest/gtest.h>
-#include <wx/debug.h>
 
 #include "render/XBufferedPainter.h"
 #include "render/XCairoPainter.h"
-
-namespace {
-
-// A toolkit assertion would open a dialog and stall the run; report it as a test failure instead.
-void FailOnAssert(const wxString& file, int line, const wxString& func, const wxString& cond, const wxString& msg)
-{
-    ADD_FAILURE() << "toolkit assertion at " << file.utf8_str().data() << ":" << line << " in "
-                  << func.utf8_str().data() << ": " << cond.utf8_str().data() << " " << msg.utf8_str().data();
-}
-
-class XAssertEnvironment : public ::testing::Environment
-{
-public:
-    void SetUp() override { wxSetAssertHandler(FailOnAssert); }
-};
-
-::testing::Environment* const assertEnvironment = ::testing::AddGlobalTestEnvironment(new XAssertEnvironment);
-
-}  // namespace
 
 std::string PainterKindName(XPainterKind kind)
 {

@@ -1,9 +1,9 @@
-// Test entry for suites that use the toolkit (fonts, bitmaps, device contexts): starts a
-// plain application object first. Listing the tests starts nothing, so it needs no display.
-#include <gtest/gtest.h>
+// Test entry for suites that use the toolkit (fonts, bitmaps, device contexts): a plain
+// application object is started first.
+#include "support/ToolkitTestRunner.h"
+
 #include <wx/app.h>
 #include <wx/image.h>
-#include <wx/init.h>
 
 namespace
 {
@@ -20,15 +20,5 @@ public:
 
 int main(int argc, char** argv)
 {
-    ::testing::InitGoogleTest(&argc, argv);
-    if (::testing::GTEST_FLAG(list_tests))
-        return RUN_ALL_TESTS();
-
-    wxApp::SetInstance(new XTestApp);
-    if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit())
-        return 1;
-    int result = RUN_ALL_TESTS();
-    wxTheApp->OnExit();
-    wxEntryCleanup();
-    return result;
+    return RunToolkitTests(argc, argv, new XTestApp);
 }
