@@ -117,6 +117,30 @@ void XFolderTabCtrl::RemoveTab(wxWindow* page)
     Refresh();
 }
 
+void XFolderTabCtrl::MoveTab(int from, int to)
+{
+    const int count = tabs.Count();
+    if (from < 0 || from >= count) {
+        return;
+    }
+    to = std::max(0, std::min(to, count - 1));
+    if (from == to) {
+        return;
+    }
+    if (editing >= 0) {
+        CancelRename();
+    }
+    wxWindow* shown = GetSelectedPage();
+    XFolderTab* tab = tabs[from];
+    tabs.RemoveAt(from);
+    tabs.Insert(to, tab);
+    const int index = IndexOf(shown);
+    selected = index >= 0 ? index : 0;
+    Layout();
+    EnsureVisible(selected);
+    Refresh();
+}
+
 wxWindow* XFolderTabCtrl::GetPage(int index) const
 {
     const XFolderTab* tab = GetTab(index);

@@ -32,6 +32,8 @@ public:
     int InsertTab(int index, const XString& text, wxWindow* page);
     // Removes the page's tab and hides the page. Removing the shown page shows its neighbour.
     void RemoveTab(wxWindow* page);
+    // Moves tab `from` to position `to` (clamped); the shown page keeps its tab. A running rename is dropped.
+    void MoveTab(int from, int to);
 
     wxWindow* GetPage(int index) const;
     wxWindow* GetSelectedPage() const;

@@ -1,5 +1,12 @@
 #include "widgets/XFolderWindow.h"
 
+#include "document/XCmdPageRename.h"
+#include "document/XCmdPageSwitch.h"
+#include "document/XProject.h"
+#include "document/XProjectMember.h"
+#include "editing/XCanvasController.h"
+#include "editing/XCmdManager.h"
+#include "editing/XEditContext.h"
 #include "text/XTextTable.h"
 #include "widgets/XFolderTabCtrl.h"
 #include "widgets/XTabStripGeometry.h"
@@ -79,6 +86,17 @@ bool XFolderWindow::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, 
     return true;
 }
 
+XFolderWindow::~XFolderWindow()
+{
+    // The commands of the project hold pages of this window and refer to it; they must go while both exist.
+    XProject* shown = project;
+    project = nullptr;
+    delete shown;
+    if (tabCtrl) {
+        tabCtrl->SetListener(nullptr);
+    }
+}
+
 int XFolderWindow::AddPage(const XString& name, wxWindow* page)
 {
     if (!CanPlace(page)) {
@@ -90,6 +108,7 @@ int XFolderWindow::AddPage(const XString& name, wxWindow* page)
     PlacePage(page);
     const int index = tabCtrl->AddTab(name, page);
     tabCtrl->SetSelection(index);
+    MakeShownPageCurrent();
     return index;
 }
 
@@ -104,6 +123,7 @@ int XFolderWindow::InsertPage(int index, const XString& name, wxWindow* page)
     PlacePage(page);
     const int placed = tabCtrl->InsertTab(index, name, page);
     tabCtrl->SetSelection(placed);
+    MakeShownPageCurrent();
     return placed;
 }
 
@@ -115,6 +135,7 @@ void XFolderWindow::RemovePage(wxWindow* page)
     sizer->Detach(page);
     tabCtrl->RemoveTab(page);
     Layout();
+    MakeShownPageCurrent();
 }
 
 int XFolderWindow::GetPageCount() const
@@ -124,7 +145,12 @@ int XFolderWindow::GetPageCount() const
 
 int XFolderWindow::SetSelection(int index)
 {
-    return tabCtrl ? tabCtrl->SetSelection(index) : -1;
+    if (!tabCtrl) {
+        return -1;
+    }
+    const int shown = tabCtrl->SetSelection(index);
+    MakeShownPageCurrent();
+    return shown;
 }
 
 int XFolderWindow::GetSelection() const
@@ -144,9 +170,117 @@ wxWindow* XFolderWindow::GetSelectedPage() const
 
 void XFolderWindow::SetTabListener(XFolderTabListener* listener)
 {
-    tabListener = listener;
+    tabListener = listener ? listener : this;
     if (tabCtrl) {
-        tabCtrl->SetListener(listener);
+        tabCtrl->SetListener(tabListener);
+    }
+}
+
+int XFolderWindow::IndexOfPage(const XProjectMember* page) const
+{
+    wxWindow* window = WindowOf(page);
+    return window && tabCtrl ? tabCtrl->IndexOf(window) : -1;
+}
+
+XProjectMember* XFolderWindow::GetPageAt(int index) const
+{
+    return dynamic_cast<XProjectMember*>(GetPage(index));
+}
+
+int XFolderWindow::GetShownPage() const
+{
+    return GetSelection();
+}
+
+int XFolderWindow::AddPageTab(XProjectMember* page, const XString& name)
+{
+    return InsertPageTab(GetPageCount(), page, name);
+}
+
+int XFolderWindow::InsertPageTab(int index, XProjectMember* page, const XString& name)
+{
+    wxWindow* window = WindowOf(page);
+    if (!window) {
+        return -1;
+    }
+    const int present = IndexOfPage(page);
+    if (present >= 0) {
+        return present;
+    }
+    const int placed = InsertPage(index, name, window);
+    if (placed >= 0) {
+        page->IncRef();
+    }
+    return placed;
+}
+
+void XFolderWindow::RemovePageTab(XProjectMember* page)
+{
+    if (IndexOfPage(page) < 0) {
+        return;
+    }
+    RemovePage(WindowOf(page));
+    ReleasePage(page);
+}
+
+void XFolderWindow::MovePageTab(int from, int to)
+{
+    if (tabCtrl) {
+        tabCtrl->MoveTab(from, to);
+    }
+}
+
+int XFolderWindow::ShowPage(int index)
+{
+    return SetSelection(index);
+}
+
+void XFolderWindow::SetPageName(int index, const XString& name)
+{
+    if (tabCtrl) {
+        tabCtrl->SetTabText(index, name, false);
+    }
+}
+
+void XFolderWindow::ReleasePage(XProjectMember* page)
+{
+    if (!page || page->DecRef() > 0) {
+        return;
+    }
+    // A page with a tab belongs to the window tree, which destroys it with this window.
+    if (IndexOfPage(page) >= 0) {
+        return;
+    }
+    if (wxWindow* window = WindowOf(page)) {
+        window->Destroy();
+    }
+}
+
+void XFolderWindow::OnTabSwitched(XFolderTabCtrl* tabs, int before, int after)
+{
+    MakeShownPageCurrent();
+    if (project) {
+        project->GetCmdManager()->Add(new XCmdPageSwitch(ControllerAt(after), this, before, after));
+    }
+}
+
+void XFolderWindow::OnTabRenamed(XFolderTabCtrl* tabs, int index, const XString& oldText, const XString& newText)
+{
+    if (project) {
+        project->GetCmdManager()->Add(new XCmdPageRename(ControllerAt(index), this, index, oldText, newText));
+    }
+}
+
+void XFolderWindow::MakeShownPageCurrent()
+{
+    XEditContext& context = XEditContext::Get();
+    if (XCanvasController* shown = ControllerAt(GetSelection())) {
+        context.SetCurrentController(shown);
+        return;
+    }
+    XCanvasController* current = context.GetCurrentController();
+    if (current && current->GetWindow() && IsDescendant(current->GetWindow())) {
+        context.SetCurrentController(nullptr);
     }
 }
 
@@ -154,6 +288,18 @@ bool XFolderWindow::CanPlace(wxWindow* page) const
 {
     // The sizer can only hold children of this window.
     return page && page->GetParent() == this;
+}
+
+wxWindow* XFolderWindow::WindowOf(const XProjectMember* page) const
+{
+    wxWindow* window = dynamic_cast<wxWindow*>(const_cast<XProjectMember*>(page));
+    return CanPlace(window) ? window : nullptr;
+}
+
+XCanvasController* XFolderWindow::ControllerAt(int index) const
+{
+    const XProjectMember* page = GetPageAt(index);
+    return page ? page->GetController() : nullptr;
 }
 
 void XFolderWindow::PlacePage(wxWindow* page)

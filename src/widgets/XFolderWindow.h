@@ -1,19 +1,24 @@
 // One open document as a page of the main frame's notebook: its page windows stacked above a strip of four
-// scroll buttons and the folder tabs. The document code adds, inserts, removes and selects its pages.
+// scroll buttons and the folder tabs. The document code adds, inserts, removes and selects its pages through
+// the page-host interface; the folder window records the user's page switches and renames in its project's
+// history, and whenever the shown page changes, that page's controller becomes the current one.
 #pragma once
 
 #include "core/XString.h"
+#include "document/XPageHost.h"
+#include "widgets/XFolderTabListener.h"
 
 #include <wx/window.h>
 
 class wxBoxSizer;
 class wxToolBar;
 class wxUpdateUIEvent;
+class XCanvasController;
 class XFolderTabCtrl;
-class XFolderTabListener;
 class XProject;
+class XProjectMember;
 
-class XFolderWindow : public wxWindow
+class XFolderWindow : public wxWindow, public XPageHost, public XFolderTabListener
 {
 public:
     // Ids of the strip's scroll buttons: first, previous, next and last.
@@ -30,6 +35,8 @@ public:
                   const wxSize& size = wxDefaultSize, long style = 0, const wxString& name = "panel");
     bool Create(wxWindow* parent, wxWindowID id = wxID_ANY, const wxPoint& pos = wxDefaultPosition,
                 const wxSize& size = wxDefaultSize, long style = 0, const wxString& name = "panel");
+    // A project still set here is deleted before the pages go, because its commands hold pages of this window.
+    ~XFolderWindow() override;
 
     // `page` must be a child of this window. Adds it as the last tab (or at `index`) and shows it; returns its
     // index. A page that already has a tab keeps it and its index comes back; a null page or one that is not a
@@ -38,7 +45,7 @@ public:
     int InsertPage(int index, const XString& name, wxWindow* page);
     // Takes the page's tab away without destroying the page (page commands keep it for undo); it is hidden.
     void RemovePage(wxWindow* page);
-    int GetPageCount() const;
+    int GetPageCount() const override;
     int SetSelection(int index);
     int GetSelection() const;
     wxWindow* GetPage(int index) const;
@@ -48,15 +55,40 @@ public:
     XFolderTabCtrl* GetTabCtrl() const { return tabCtrl; }
     wxToolBar* GetScrollButtons() const { return toolBar; }
 
-    // The document shown; the main frame owns it.
+    // The document shown; the main frame owns it and clears this when it deletes the project.
     void SetProject(XProject* shown) { project = shown; }
     XProject* GetProject() const { return project; }
 
-    // Passed on to the tab strip, now or when it is made.
+    // Passed on to the tab strip, now or when it is made. Null puts back the folder window itself, which records
+    // switches and renames in the project's history.
     void SetTabListener(XFolderTabListener* listener);
+
+    // The page host: pages are project members that are windows of this folder window.
+    int IndexOfPage(const XProjectMember* page) const override;
+    XProjectMember* GetPageAt(int index) const override;
+    int GetShownPage() const override;
+    int AddPageTab(XProjectMember* page, const XString& name) override;
+    int InsertPageTab(int index, XProjectMember* page, const XString& name) override;
+    void RemovePageTab(XProjectMember* page) override;
+    void MovePageTab(int from, int to) override;
+    int ShowPage(int index) override;
+    void SetPageName(int index, const XString& name) override;
+    void ReleasePage(XProjectMember* page) override;
+
+    // A click showed tab `after`: one page switch in the project's history, in no other.
+    void OnTabSwitched(XFolderTabCtrl* tabs, int before, int after) override;
+    // One rename in the project's history.
+    void OnTabRenamed(XFolderTabCtrl* tabs, int index, const XString& oldText, const XString& newText) override;
+
+    // The shown page's controller becomes the edit context's current one. Without a shown page, a controller of
+    // this window stops being current.
+    void MakeShownPageCurrent();
 
 private:
     bool CanPlace(wxWindow* page) const;
+    // The window of a member that is a child of this window, or null.
+    wxWindow* WindowOf(const XProjectMember* page) const;
+    XCanvasController* ControllerAt(int index) const;
     void PlacePage(wxWindow* page);
     void BuildStrip();
 
@@ -67,9 +99,9 @@ private:
 
     XFolderTabCtrl* tabCtrl = nullptr;  // child window in the strip, owned by the window tree
     wxBoxSizer* sizer = nullptr;        // owned by this window once set as its sizer
-    XProject* project = nullptr;        // not owned: the main frame deletes the document when its tab closes
+    XProject* project = nullptr;        // owned by the main frame, which deletes it when the tab closes
     wxToolBar* toolBar = nullptr;       // child window in the strip, owned by the window tree
-    XFolderTabListener* tabListener = nullptr;  // not owned; whoever sets it clears it before it dies
+    XFolderTabListener* tabListener = this;  // this window, or one set from outside (not owned; cleared by its setter)
 
     wxDECLARE_DYNAMIC_CLASS(XFolderWindow);
     wxDECLARE_EVENT_TABLE();
