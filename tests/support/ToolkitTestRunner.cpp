@@ -9,9 +9,14 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <unistd.h>
+#include <vector>
 
 namespace
 {
+const int maxStartAttempts = 5;
+
 // A toolkit assertion would open a dialog and stall the run; report it as a test failure.
 void FailOnAssert(const wxString& file, int line, const wxString& func, const wxString& cond,
                   const wxString& msg)
@@ -24,6 +29,10 @@ void FailOnAssert(const wxString& file, int line, const wxString& func, const wx
 
 int RunToolkitTests(int argc, char** argv, wxApp* app)
 {
+    // Kept before gtest removes its own flags, so a retry can start the program as it was.
+    std::vector<char*> originalArgs(argv, argv + argc);
+    originalArgs.push_back(nullptr);
+
     ::testing::InitGoogleTest(&argc, argv);
     if (::testing::GTEST_FLAG(list_tests))
     {
@@ -39,6 +48,15 @@ int RunToolkitTests(int argc, char** argv, wxApp* app)
         wxLog::FlushActive();
         const char* display = std::getenv("DISPLAY");
         std::fprintf(stderr, "The toolkit did not start (DISPLAY=%s)\n", display ? display : "");
+        // A busy X server now and then refuses a connection; a fresh process tries again.
+        const char* tried = std::getenv("QUOREL_TOOLKIT_RETRY");
+        int attempt = tried ? std::atoi(tried) : 0;
+        if (attempt < maxStartAttempts)
+        {
+            setenv("QUOREL_TOOLKIT_RETRY", std::to_string(attempt + 1).c_str(), 1);
+            usleep(200000);
+            execv("/proc/self/exe", originalArgs.data());
+        }
         return 1;
     }
     wxSetAssertHandler(FailOnAssert);
