@@ -1,5 +1,7 @@
 // The main window: documents notebook in the centre, toolbars, shape pane and status bar,
-// laid out by the docking manager. It shows the editing code's status texts.
+// laid out by the docking manager. It owns the open documents (one project per notebook tab),
+// creates their pages, runs the page commands of the page tabs' context menu and shows the
+// editing code's status texts.
 #pragma once
 
 #include "editing/XStatusHandler.h"
@@ -8,21 +10,75 @@
 #include <wx/frame.h>
 
 class wxAuiNotebook;
+class wxAuiNotebookEvent;
+class wxMenu;
+class XFolderWindow;
+class XPageWindow;
+class XProject;
 
 class XMainFrame : public wxFrame, public XStatusHandler
 {
 public:
+    // Command ids of the page commands (the page tabs' context menu).
+    enum
+    {
+        idAddPage = 86,
+        idDeletePage = 87,
+        idRenamePage = 88,
+        idReorderPages = 89,
+    };
+
+    // Where a new page's paper starts on the canvas, before snapping to the grid.
+    static constexpr double pageOriginX = 200.0;
+    static constexpr double pageOriginY = 150.0;
+
     XMainFrame(wxWindow* parent, wxWindowID id, const wxString& title,
                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
                long style = wxDEFAULT_FRAME_STYLE, const wxString& name = "MainFrame");
+    // Deletes the project of every open document before the windows go.
     ~XMainFrame() override;
 
     void ShowStatus(const XString& text) override;
 
     wxAuiNotebook* GetNotebook() const { return notebook; }
+    // The folder window of the selected notebook tab, or null when no document is open.
+    XFolderWindow* GetCurrentDocument() const;
+
+    // A millimetre size in whole screen pixels, from the display's resolution (96 dots per inch when the
+    // display reports none). Sizes that are not finite or not positive give 0.
+    static wxSize MmToPixels(double widthMm, double heightMm);
+
+    // A new document: a new project with one page in a new notebook tab, not modified. The frame owns the
+    // project; returns its folder window.
+    XFolderWindow* NewDocument();
+    // One new page for `project` as the last tab of `folder`, sized from the project's page setup and named
+    // "page.new.name" with the next number. Without a folder window one is made for a new document and added
+    // to the notebook as the selected tab, captioned with the project's name.
+    XPageWindow* CreatePageWindow(XProject* project, XFolderWindow* folder);
+
+    // The page commands on a document; each records one undoable step in the document's history.
+    void AddPage(XFolderWindow* folder);
+    // Nothing while the document has one page only.
+    void DeletePage(XFolderWindow* folder);
+    // Starts renaming the shown page's tab in place.
+    void RenamePage(XFolderWindow* folder);
+    // The reorder dialog; a new order chosen with OK is applied as one step.
+    void ReorderPages(XFolderWindow* folder);
+
+    // The page tabs' context menu for `folder`: Add, Delete, Rename, Reorder, the second and fourth enabled
+    // only while the document has more than one page. The caller deletes it.
+    static wxMenu* CreatePageMenu(const XFolderWindow* folder);
 
 private:
     void CreateNotebook();
+
+    void OnNotebookPageChanged(wxAuiNotebookEvent& event);
+    void OnNotebookPageClose(wxAuiNotebookEvent& event);
+    void OnContextMenu(wxContextMenuEvent& event);
+    void OnPageCommand(wxCommandEvent& event);
+    void RunPageCommand(int id, XFolderWindow* folder);
+    // Deletes the project shown in `folder` and clears it there.
+    static void DeleteProject(XFolderWindow* folder);
 
     wxAuiManager auiManager;
     wxAuiNotebook* notebook = nullptr;  // owned by the window tree

@@ -217,12 +217,13 @@ TEST(CanvasWindow, PaintsDeskShadowPaperGridAndFiguresOnScreen)
     EXPECT_EQ(XColour(255, 255, 255), At(shot, 40 + 8, 30 + 8));
     EXPECT_EQ(XColour(255, 0, 0), At(shot, 130, 100));
 
-    // Grid lines cross the paper: along one row some columns are not paper white.
+    // Grid lines cross the paper: along one row some columns are not paper white. The main frame has set the
+    // grid step to the screen pixels of 5 mm.
     int gridColumns = 0;
     for (int x = 40 + 2; x < 40 + 400 - 2; ++x)
         if (At(shot, x, 30 + 200) != XColour(255, 255, 255))
             ++gridColumns;
-    EXPECT_GE(gridColumns, 400 / 16 - 2);
+    EXPECT_GE(gridColumns, int(400 / XEditContext::Get().GetGridSize()) - 2);
 }
 
 TEST(CanvasWindow, ASimulatedClickReachesTheToolsInCanvasCoordinates)
