@@ -303,6 +303,27 @@ void XMainFrame::OnNotebookPageClose(wxAuiNotebookEvent& event)
     event.Skip();
 }
 
+int XMainFrame::SelectPageTabAt(XFolderWindow* folder, const wxPoint& screen)
+{
+    XFolderTabCtrl* tabs = folder ? folder->GetTabCtrl() : nullptr;
+    if (tabs == nullptr) {
+        return -1;
+    }
+    const wxPoint point = tabs->ScreenToClient(screen);
+    const int index = tabs->HitTest(point.x, point.y);
+    if (index < 0) {
+        return -1;
+    }
+    const int before = folder->GetShownPage();
+    const int after = folder->ShowPage(index);
+    if (after >= 0 && after != before && folder->GetProject() != nullptr) {
+        XProjectMember* page = folder->GetPageAt(after);
+        folder->GetProject()->GetCmdManager()->Add(
+            new XCmdPageSwitch(page ? page->GetController() : nullptr, folder, before, after));
+    }
+    return index;
+}
+
 void XMainFrame::OnContextMenu(wxContextMenuEvent& event)
 {
     auto* tabs = dynamic_cast<XFolderTabCtrl*>(event.GetEventObject());
@@ -315,21 +336,11 @@ void XMainFrame::OnContextMenu(wxContextMenuEvent& event)
     if (screen == wxDefaultPosition) {
         screen = wxGetMousePosition();
     }
-    const wxPoint point = tabs->ScreenToClient(screen);
-    const int index = tabs->HitTest(point.x, point.y);
-    if (index < 0) {
+    if (SelectPageTabAt(folder, screen) < 0) {
         return;
     }
-    const int before = folder->GetShownPage();
-    const int after = folder->ShowPage(index);
-    if (after >= 0 && after != before) {
-        XProjectMember* page = folder->GetPageAt(after);
-        folder->GetProject()->GetCmdManager()->Add(
-            new XCmdPageSwitch(page ? page->GetController() : nullptr, folder, before, after));
-    }
-
     wxMenu* menu = CreatePageMenu(folder);
-    const int chosen = tabs->GetPopupMenuSelectionFromUser(*menu, point);
+    const int chosen = tabs->GetPopupMenuSelectionFromUser(*menu, tabs->ScreenToClient(screen));
     delete menu;
     RunPageCommand(chosen, folder);
 }

@@ -65,6 +65,11 @@ public:
     // The reorder dialog; a new order chosen with OK is applied as one step.
     void ReorderPages(XFolderWindow* folder);
 
+    // The first step of the page tabs' context menu: the tab of `folder` under the screen point becomes the
+    // shown one, a change being recorded as one page switch in the document's history. Returns the tab's
+    // index, or -1 when no tab is there.
+    int SelectPageTabAt(XFolderWindow* folder, const wxPoint& screen);
+
     // The page tabs' context menu for `folder`: Add, Delete, Rename, Reorder, the second and fourth enabled
     // only while the document has more than one page. The caller deletes it.
     static wxMenu* CreatePageMenu(const XFolderWindow* folder);

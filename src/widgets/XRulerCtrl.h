@@ -89,6 +89,10 @@ public:
     // Draws a ruler showing `view` into `dc`, over a client area of `size`.
     static void Draw(wxDC& dc, const wxSize& size, const View& view);
 
+    // Never focused: focus passed to the page window must reach the canvas, since a focused child beside the
+    // canvas makes the page scroll to bring that child into view.
+    bool AcceptsFocus() const override { return false; }
+
     // Breadth of a ruler (and of the corner) measured with `window`: room for the 12-pixel ticks and a label.
     static int Thickness(const wxWindow* window);
 

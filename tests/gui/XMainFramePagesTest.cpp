@@ -206,6 +206,27 @@ TEST_F(MainFramePages, PageMenuOffersDeleteAndReorderOnlyWithSeveralPages)
     }
 }
 
+TEST_F(MainFramePages, RightClickingAnotherTabShowsItFirstAndUndoSwitchesBack)
+{
+    XFolderWindow* folder = NewDocumentWithPages(3);
+    XFolderTabCtrl* tabs = folder->GetTabCtrl();
+    XCmdManager* history = folder->GetProject()->GetCmdManager();
+    const int steps = history->GetUndoCount();
+
+    EXPECT_EQ(2, frame->SelectPageTabAt(folder, OnTab(tabs, 2, 10)));  // the shown tab: nothing recorded
+    EXPECT_EQ(steps, history->GetUndoCount());
+    EXPECT_EQ(-1, frame->SelectPageTabAt(folder, tabs->ClientToScreen(wxPoint(tabs->GetClientSize().x - 2, 3))));
+    EXPECT_EQ(steps, history->GetUndoCount());
+
+    EXPECT_EQ(0, frame->SelectPageTabAt(folder, OnTab(tabs, 0, 10)));
+    EXPECT_EQ(0, folder->GetSelection());
+    EXPECT_EQ(PageAt(folder, 0)->GetController(), Current());
+    ASSERT_EQ(steps + 1, history->GetUndoCount());
+    history->Undo();
+    EXPECT_EQ(2, folder->GetSelection());
+    EXPECT_EQ(PageAt(folder, 2)->GetController(), Current());
+}
+
 TEST_F(MainFramePages, PageCommandsArriveAsMenuCommandsForTheSelectedDocument)
 {
     XFolderWindow* folder = NewDocumentWithPages(2);
@@ -219,6 +240,26 @@ TEST_F(MainFramePages, PageCommandsArriveAsMenuCommandsForTheSelectedDocument)
     frame->GetEventHandler()->ProcessEvent(rename);
     EXPECT_EQ(folder->GetSelection(), folder->GetTabCtrl()->GetEditing());
     folder->GetTabCtrl()->EndRename();
+}
+
+TEST_F(MainFramePages, SwitchingPagesLeavesTheirScrollPositionsAlone)
+{
+    XFolderWindow* folder = NewDocumentWithPages(2);
+    ASSERT_TRUE(WaitFor([&] { return PageAt(folder, 1)->IsShownOnScreen(); }));
+    PageAt(folder, 0)->Scroll(40, 200);
+    PageAt(folder, 1)->Scroll(30, 180);
+    for (int round = 0; round < 3; ++round) {
+        folder->ShowPage(0);
+        WaitFor([] { return false; }, 50);
+        folder->ShowPage(1);
+        WaitFor([] { return false; }, 50);
+    }
+    for (int i = 0; i < 2; ++i) {
+        int x = 0;
+        int y = 0;
+        PageAt(folder, i)->GetViewStart(&x, &y);
+        EXPECT_EQ(i == 0 ? wxPoint(40, 200) : wxPoint(30, 180), wxPoint(x, y)) << i;
+    }
 }
 
 TEST_F(MainFramePages, SelectingADocumentTabMakesItsShownPageCurrent)
