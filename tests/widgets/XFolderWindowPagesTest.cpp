@@ -190,6 +190,7 @@ TEST_F(FolderWindowPages, AnAddedPageThatWasUndoneIsDestroyedOnceWhenANewCommand
 {
     a->NewPage("one");
     XPageWindow* two = a->AddPage("two");
+    const wxWindowID twoId = two->GetId();
     CountDestruction(two, "two");
     a->History()->Undo();
     EXPECT_FALSE(two->IsShown());
@@ -198,7 +199,7 @@ TEST_F(FolderWindowPages, AnAddedPageThatWasUndoneIsDestroyedOnceWhenANewCommand
 
     a->History()->Add(new XNothingCmd);
     EXPECT_EQ(1, destroyed["two"]);
-    EXPECT_EQ(nullptr, a->folder->FindWindow(two->GetId()) == two ? two : nullptr);
+    EXPECT_EQ(nullptr, a->folder->FindWindow(twoId));
 
     delete a;
     a = nullptr;
