@@ -4,6 +4,7 @@
 // editing code's status texts.
 #pragma once
 
+#include "app/XDocumentFiles.h"
 #include "editing/XStatusHandler.h"
 
 #include <wx/aui/aui.h>
@@ -41,6 +42,8 @@ public:
     void ShowStatus(const XString& text) override;
 
     wxAuiNotebook* GetNotebook() const { return notebook; }
+    // The file commands and the questions asked before documents close.
+    XDocumentFiles& GetDocumentFiles() { return documentFiles; }
     // The folder window of the selected notebook tab, or null when no document is open.
     XFolderWindow* GetCurrentDocument() const;
 
@@ -87,4 +90,5 @@ private:
 
     wxAuiManager auiManager;
     wxAuiNotebook* notebook = nullptr;  // owned by the window tree
+    XDocumentFiles documentFiles{*this};
 };
