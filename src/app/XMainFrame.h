@@ -4,6 +4,8 @@
 // editing code's status texts.
 #pragma once
 
+#include "app/XCommandIds.h"
+#include "app/XCommandRules.h"
 #include "app/XDocumentFiles.h"
 #include "editing/XStatusHandler.h"
 
@@ -13,9 +15,13 @@
 class wxAuiNotebook;
 class wxAuiNotebookEvent;
 class wxMenu;
+class wxUpdateUIEvent;
 class XFolderWindow;
+class XMainMenuBar;
+class XMainToolBar;
 class XPageWindow;
 class XProject;
+class XStyleToolBar;
 
 class XMainFrame : public wxFrame, public XStatusHandler
 {
@@ -23,10 +29,10 @@ public:
     // Command ids of the page commands (the page tabs' context menu).
     enum
     {
-        idAddPage = 86,
-        idDeletePage = 87,
-        idRenamePage = 88,
-        idReorderPages = 89,
+        idAddPage = XCommandIds::idAddPage,
+        idDeletePage = XCommandIds::idDeletePage,
+        idRenamePage = XCommandIds::idRenamePage,
+        idReorderPages = XCommandIds::idReorderPages,
     };
 
     // Where a new page's paper starts on the canvas, before snapping to the grid.
@@ -42,6 +48,9 @@ public:
     void ShowStatus(const XString& text) override;
 
     wxAuiNotebook* GetNotebook() const { return notebook; }
+    XMainMenuBar* GetMainMenuBar() const { return mainMenuBar; }
+    XMainToolBar* GetMainToolBar() const { return mainToolBar; }
+    XStyleToolBar* GetStyleToolBar() const { return styleToolBar; }
     // The file commands and the questions asked before documents close.
     XDocumentFiles& GetDocumentFiles() { return documentFiles; }
     // The folder window of the selected notebook tab, or null when no document is open.
@@ -78,7 +87,27 @@ public:
     static wxMenu* CreatePageMenu(const XFolderWindow* folder);
 
 private:
+    void CreateToolBars();
     void CreateNotebook();
+    // Binds the menu and toolbar commands and their update-UI rules.
+    void BindCommands();
+
+    void OnNew(wxCommandEvent& event);
+    void OnOpen(wxCommandEvent& event);
+    void OnSave(wxCommandEvent& event);
+    void OnSaveAs(wxCommandEvent& event);
+    void OnSaveAll(wxCommandEvent& event);
+    void OnExit(wxCommandEvent& event);
+    void OnUndo(wxCommandEvent& event);
+    void OnRedo(wxCommandEvent& event);
+    void OnSnap(wxCommandEvent& event);
+    void OnRenderer(wxCommandEvent& event);
+    void OnDrawingTool(wxCommandEvent& event);
+    // The one answer of every command whose feature is not there yet.
+    void OnUnfinishedCommand(wxCommandEvent& event);
+    void OnUpdateCommand(wxUpdateUIEvent& event);
+    // What the enable and check rules look at; the clipboard is asked only for `id` Paste.
+    XCommandRules::State CollectCommandState(int id);
 
     void OnNotebookPageChanged(wxAuiNotebookEvent& event);
     void OnNotebookPageClose(wxAuiNotebookEvent& event);
@@ -90,5 +119,8 @@ private:
 
     wxAuiManager auiManager;
     wxAuiNotebook* notebook = nullptr;  // owned by the window tree
+    XMainMenuBar* mainMenuBar = nullptr;    // owned by the frame once set as its menu bar
+    XMainToolBar* mainToolBar = nullptr;    // owned by the window tree
+    XStyleToolBar* styleToolBar = nullptr;  // owned by the window tree
     XDocumentFiles documentFiles{*this};
 };
