@@ -1,6 +1,10 @@
 #include "app/XMainFrame.h"
 
 #include "app/XAppIcon.h"
+#include "app/XMainMenuBar.h"
+#include "app/XMainToolBar.h"
+#include "app/XStyleToolBar.h"
+#include "app/XToolChoice.h"
 #include "core/XArray.h"
 #include "document/XCmdPageAdd.h"
 #include "document/XCmdPageDel.h"
@@ -19,12 +23,15 @@
 
 #include <wx/artprov.h>
 #include <wx/aui/auibook.h>
+#include <wx/clipbrd.h>
 #include <wx/gdicmn.h>
+#include <wx/log.h>
 #include <wx/menu.h>
 #include <wx/statusbr.h>
 #include <wx/utils.h>
 
 #include <cmath>
+#include <utility>
 
 namespace
 {
@@ -54,6 +61,51 @@ const char* PageNamePattern()
     return numbers == 1 ? pattern : "%d";
 }
 
+// Docking panes of the toolbars.
+constexpr int toolPaneMinWidth = 400;
+constexpr int toolPaneHeight = 22;
+constexpr int mainToolPaneFloatingWidth = 650;
+constexpr int styleToolPaneFloatingWidth = 800;
+
+// What every command whose feature is not there yet answers.
+const char* const unfinishedText = "TODO: 还未实现，请稍候...";
+// The clipboard format of copied figures.
+const char* const figureClipboardFormat = "xvgf/xvgf";
+
+wxAuiPaneInfo ToolBarPane(const char* name, const char* captionKey, int row, int floatingWidth)
+{
+    return wxAuiPaneInfo()
+        .Name(name)
+        .Caption(XTextTable::GuiWx(captionKey))
+        .ToolbarPane()
+        .Top()
+        .Row(row)
+        .CaptionVisible(false)
+        .LeftDockable(false)
+        .RightDockable(false)
+        .Gripper(true)
+        .PaneBorder(true)
+        .MinSize(toolPaneMinWidth, toolPaneHeight)
+        .FloatingSize(floatingWidth, toolPaneHeight);
+}
+
+// Whether the clipboard holds anything a paste could take: text, a picture, HTML or figures.
+bool ClipboardOffersData()
+{
+    wxClipboardLocker open;
+    if (!open) {
+        return false;
+    }
+    for (const wxDataFormat& format : {wxDataFormat(wxDF_UNICODETEXT), wxDataFormat(wxDF_TEXT),
+                                       wxDataFormat(wxDF_BITMAP), wxDataFormat(wxDF_HTML),
+                                       wxDataFormat(figureClipboardFormat)}) {
+        if (wxTheClipboard->IsSupported(format)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // The folder window a window belongs to, or null.
 XFolderWindow* FolderOf(wxWindow* window)
 {
@@ -72,6 +124,9 @@ XMainFrame::XMainFrame(wxWindow* parent, wxWindowID id, const wxString& title,
 {
     auiManager.SetManagedWindow(this);
     SetIcons(XAppIcon::Get());
+    mainMenuBar = new XMainMenuBar;
+    SetMenuBar(mainMenuBar);
+    CreateToolBars();
 
     CreateStatusBar(1, wxSTB_DEFAULT_STYLE | wxFULL_REPAINT_ON_RESIZE, wxID_ANY, "status_line");
     ShowStatus(XString(XTextTable::Core("sta.def.text")));
@@ -84,6 +139,7 @@ XMainFrame::XMainFrame(wxWindow* parent, wxWindowID id, const wxString& title,
 
     Bind(wxEVT_CONTEXT_MENU, &XMainFrame::OnContextMenu, this);
     Bind(wxEVT_MENU, &XMainFrame::OnPageCommand, this, idAddPage, idReorderPages);
+    BindCommands();
 }
 
 XMainFrame::~XMainFrame()
@@ -378,4 +434,194 @@ void XMainFrame::DeleteProject(XFolderWindow* folder)
     XProject* project = folder->GetProject();
     folder->SetProject(nullptr);
     delete project;
+}
+
+void XMainFrame::CreateToolBars()
+{
+    mainToolBar = new XMainToolBar(this);
+    auiManager.AddPane(mainToolBar,
+                       ToolBarPane("MainToolbarPane", "common.tool.caption", 0, mainToolPaneFloatingWidth));
+    styleToolBar = new XStyleToolBar(this);
+    auiManager.AddPane(styleToolBar,
+                       ToolBarPane("StyleToolPane", "style.tool.caption", 1, styleToolPaneFloatingWidth));
+    styleToolBar->ShowFont(XEditContext::Get().GetDefaultFont());
+}
+
+void XMainFrame::BindCommands()
+{
+    using Ids = XCommandIds;
+    Bind(wxEVT_MENU, &XMainFrame::OnNew, this, Ids::idNew);
+    Bind(wxEVT_MENU, &XMainFrame::OnOpen, this, Ids::idOpen);
+    Bind(wxEVT_MENU, &XMainFrame::OnSave, this, Ids::idSave);
+    Bind(wxEVT_MENU, &XMainFrame::OnSaveAs, this, Ids::idSaveAs);
+    Bind(wxEVT_MENU, &XMainFrame::OnSaveAll, this, Ids::idSaveAll);
+    Bind(wxEVT_MENU, &XMainFrame::OnExit, this, Ids::idExit);
+    Bind(wxEVT_MENU, &XMainFrame::OnUndo, this, Ids::idUndo);
+    Bind(wxEVT_MENU, &XMainFrame::OnRedo, this, Ids::idRedo);
+    Bind(wxEVT_MENU, &XMainFrame::OnSnap, this, Ids::idSnap);
+    Bind(wxEVT_MENU, &XMainFrame::OnRenderer, this, Ids::idRenderPlain, Ids::idRenderCairo);
+    Bind(wxEVT_MENU, &XMainFrame::OnDrawingTool, this, Ids::idToolPointer, Ids::idToolRotate);
+
+    for (int id : {Ids::idPageSetup, Ids::idPrintPreview, Ids::idPrint, Ids::idCut, Ids::idCopy, Ids::idDelete,
+                   Ids::idPaste, Ids::idSelectAll, Ids::idGroup, Ids::idUngroup, Ids::idAbout, Ids::idLock,
+                   Ids::idShadow}) {
+        Bind(wxEVT_MENU, &XMainFrame::OnUnfinishedCommand, this, id);
+    }
+    Bind(wxEVT_MENU, &XMainFrame::OnUnfinishedCommand, this, Ids::idBold, Ids::idLineEnds);
+    Bind(wxEVT_COMBOBOX, &XMainFrame::OnUnfinishedCommand, this, Ids::idFontFace, Ids::idFontSize);
+    Bind(wxEVT_AUITOOLBAR_TOOL_DROPDOWN, &XMainFrame::OnUnfinishedCommand, this, Ids::idTextColour,
+         Ids::idLineEnds);
+
+    const std::pair<int, int> ruled[] = {
+        {Ids::idSave, Ids::idPrint},          {Ids::idCut, Ids::idRedo},          {Ids::idGroup, Ids::idSendBackward},
+        {Ids::idToolPointer, Ids::idToolRotate}, {Ids::idFontFace, Ids::idLineEnds}, {Ids::idLock, Ids::idShadow},
+    };
+    for (const auto& range : ruled) {
+        Bind(wxEVT_UPDATE_UI, &XMainFrame::OnUpdateCommand, this, range.first, range.second);
+    }
+}
+
+void XMainFrame::OnNew(wxCommandEvent& event)
+{
+    documentFiles.NewDocument();
+}
+
+void XMainFrame::OnOpen(wxCommandEvent& event)
+{
+    documentFiles.OpenDocument();
+}
+
+void XMainFrame::OnSave(wxCommandEvent& event)
+{
+    XFolderWindow* folder = GetCurrentDocument();
+    if (folder != nullptr && folder->GetProject() != nullptr) {
+        documentFiles.SaveDocument(folder);
+    }
+}
+
+void XMainFrame::OnSaveAs(wxCommandEvent& event)
+{
+    XFolderWindow* folder = GetCurrentDocument();
+    if (folder != nullptr && folder->GetProject() != nullptr) {
+        documentFiles.SaveDocumentAs(folder);
+    }
+}
+
+void XMainFrame::OnSaveAll(wxCommandEvent& event)
+{
+    documentFiles.SaveAllModified();
+}
+
+void XMainFrame::OnExit(wxCommandEvent& event)
+{
+    if (documentFiles.ConfirmClose()) {
+        Destroy();
+    }
+}
+
+void XMainFrame::OnUndo(wxCommandEvent& event)
+{
+    XCanvasController* controller = XEditContext::Get().GetCurrentController();
+    if (controller != nullptr && controller->GetCmdManager() != nullptr) {
+        controller->GetCmdManager()->Undo();
+    }
+}
+
+void XMainFrame::OnRedo(wxCommandEvent& event)
+{
+    XCanvasController* controller = XEditContext::Get().GetCurrentController();
+    if (controller != nullptr && controller->GetCmdManager() != nullptr) {
+        controller->GetCmdManager()->Redo();
+    }
+}
+
+void XMainFrame::OnSnap(wxCommandEvent& event)
+{
+    XEditContext& context = XEditContext::Get();
+    context.SetSnapToGrid(!context.IsSnapToGrid());
+    mainMenuBar->Check(XCommandIds::idSnap, context.IsSnapToGrid());
+}
+
+void XMainFrame::OnRenderer(wxCommandEvent& event)
+{
+    const bool cairo = event.GetId() == XCommandIds::idRenderCairo;
+    XEditContext::Get().SetRenderMode(cairo ? XEditContext::RenderCairo : XEditContext::RenderPlain);
+    mainMenuBar->Check(event.GetId(), true);
+    if (XCanvasController* controller = XEditContext::Get().GetCurrentController()) {
+        controller->Refresh();
+    }
+}
+
+void XMainFrame::OnDrawingTool(wxCommandEvent& event)
+{
+    const XToolChoice* choice = XToolChoice::Find(event.GetId());
+    if (choice == nullptr) {
+        return;
+    }
+    XEditContext::Get().SetHandleMode(choice->handleMode);
+    // A click has ticked the button already; a command sent from elsewhere has not.
+    if (!mainToolBar->GetToolToggled(choice->commandId)) {
+        mainToolBar->ToggleTool(choice->commandId, true);
+        mainToolBar->Refresh();
+    }
+    if (XCanvasController* controller = XEditContext::Get().GetCurrentController()) {
+        controller->ResetTool();
+        controller->Refresh();
+    }
+}
+
+void XMainFrame::OnUnfinishedCommand(wxCommandEvent& event)
+{
+    // Select All stays enabled without a document, and then has nothing to act on.
+    if (event.GetId() == XCommandIds::idSelectAll && XEditContext::Get().GetCurrentController() == nullptr) {
+        return;
+    }
+    wxLogMessage("%s", wxString::FromUTF8(unfinishedText));
+}
+
+void XMainFrame::OnUpdateCommand(wxUpdateUIEvent& event)
+{
+    XCommandRules::Result result;
+    if (!XCommandRules::Evaluate(event.GetId(), CollectCommandState(event.GetId()), result)) {
+        event.Skip();
+        return;
+    }
+    event.Enable(result.enable);
+    if (result.setsCheck) {
+        event.Check(result.check);
+    }
+}
+
+XCommandRules::State XMainFrame::CollectCommandState(int id)
+{
+    XCommandRules::State state;
+    state.documentOpen = notebook->GetPageCount() > 0;
+    XFolderWindow* folder = GetCurrentDocument();
+    state.documentModified = folder != nullptr && folder->GetProject() != nullptr && folder->GetProject()->IsModified();
+    if (id == XCommandIds::idSaveAll) {
+        documentFiles.UpdateModifiedMarks();
+        for (size_t i = 0; i < notebook->GetPageCount() && !state.anyModified; ++i) {
+            auto* tab = dynamic_cast<XFolderWindow*>(notebook->GetPage(i));
+            state.anyModified = tab != nullptr && tab->GetProject() != nullptr && tab->GetProject()->IsModified();
+        }
+    }
+
+    const XEditContext& context = XEditContext::Get();
+    XCanvasController* controller = context.GetCurrentController();
+    state.hasController = controller != nullptr;
+    if (controller != nullptr && controller->GetCmdManager() != nullptr) {
+        state.undoCount = controller->GetCmdManager()->GetUndoCount();
+        state.redoCount = controller->GetCmdManager()->GetRedoCount();
+    }
+    // Asking the clipboard is a round trip to the display server: only for Paste, and only when it could matter.
+    if (id == XCommandIds::idPaste && state.documentOpen && state.hasController) {
+        state.clipboardOffersData = ClipboardOffersData();
+    }
+
+    const wxFont& font = context.GetDefaultFont();
+    state.sourceBold = font.IsOk() && font.GetWeight() == wxFONTWEIGHT_BOLD;
+    state.sourceItalic = font.IsOk() && font.GetStyle() == wxFONTSTYLE_ITALIC;
+    state.sourceUnderline = font.IsOk() && font.GetUnderlined();
+    state.sourceAlign = context.GetDefaultTextAlign();
+    return state;
 }

@@ -1,0 +1,34 @@
+// The style toolbar of the main frame: font face and size boxes, bold, italic and underline, the horizontal and
+// vertical text alignment groups, the three colour tools and the line weight, pattern and arrow-end tools. The
+// frame answers the controls and adds the bar as a docking pane below the main toolbar.
+#pragma once
+
+#include <wx/aui/auibar.h>
+
+class wxComboBox;
+class wxFont;
+
+class XStyleToolBar : public wxAuiToolBar
+{
+public:
+    static constexpr int sizeBoxWidth = 50;
+    static constexpr int faceBoxWidth = 150;
+
+    explicit XStyleToolBar(wxWindow* parent);
+
+    wxComboBox* GetFaceBox() const { return faceBox; }
+    wxComboBox* GetSizeBox() const { return sizeBox; }
+
+    // The boxes show the font's face name and select the first size entry of its point size; a size not listed
+    // leaves the size box as it was.
+    void ShowFont(const wxFont& font);
+    // The point size an entry of the size box stands for, 0 for an index out of range.
+    int SizeOfEntry(int index) const;
+
+private:
+    void CreateFaceBox();
+    void CreateSizeBox();
+
+    wxComboBox* faceBox = nullptr;  // child control, owned by the window tree
+    wxComboBox* sizeBox = nullptr;  // child control, owned by the window tree
+};
