@@ -127,9 +127,10 @@ void XCanvasController::PaintContent(XPainter& painter)
         scrollY = window->GetScrollPos(wxVERTICAL);
         window->GetClientSize(&width, &height);
     }
-    painter.SetLogicalOrigin(scrollX, scrollY);
-    // Nothing is cleared first: the page layer covers the whole visible area.
+    // The clip box is set in window pixels before the origin moves; read back, it is in
+    // canvas coordinates. Nothing is cleared first: the page layer covers the visible area.
     painter.SetClipRect(XRect(0, 0, width, height));
+    painter.SetLogicalOrigin(scrollX, scrollY);
     drawing->Paint(painter);
     tools->Paint(painter);
 }

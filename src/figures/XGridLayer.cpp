@@ -33,12 +33,8 @@ XGridLayer::~XGridLayer() = default;
 void XGridLayer::DoPaint(XPainter& painter)
 {
     const double step = XFigDefaults::Instance().GetGridStep();
-    XRect visible = painter.GetClipRect();
-    double ox = 0.0;
-    double oy = 0.0;
-    painter.GetLogicalOrigin(&ox, &oy);
-    visible.x += ox;
-    visible.y += oy;
+    // The clip box is already in drawing coordinates: the scroll position is in it.
+    const XRect visible = painter.GetClipRect();
 
     painter.SetTransform(XMatrix());
     if (gridLines) {

@@ -19,15 +19,10 @@ namespace {
 // the window and coordinates stay small however large the page is.
 constexpr double cutMargin = 16.0;
 
+// The painter's clip box is already in drawing coordinates: the scroll position is in it.
 XRect VisibleArea(const XPainter& painter)
 {
-    XRect area = painter.GetClipRect();
-    double ox = 0.0;
-    double oy = 0.0;
-    painter.GetLogicalOrigin(&ox, &oy);
-    area.x += ox;
-    area.y += oy;
-    return area;
+    return painter.GetClipRect();
 }
 
 // False when the two do not overlap; touching edges still overlap, so a zero-size page is drawn.

@@ -10,7 +10,7 @@
 TEST(XGridLayer, LinesCoverTheVisibleAreaFromThePageOrigin)
 {
     XGridLayer layer;
-    XRecordingPainter painter(XRect(0, 0, 70, 40), 100, 0);
+    XRecordingPainter painter(XRect(100, 0, 70, 40), 100, 0);
     layer.Paint(painter);
 
     EXPECT_EQ(painter.Calls("FillRectColour")[0].args, (std::vector<double>{100, 0, 70, 40}));

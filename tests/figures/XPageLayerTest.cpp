@@ -122,13 +122,13 @@ TEST(XPageLayer, DotsStandOnEveryGridPointUpToTheFarEdges)
     EXPECT_EQ(dots, expected);
 }
 
-TEST(XPageLayer, VisibleAreaFollowsTheLogicalOrigin)
+TEST(XPageLayer, VisibleAreaIsTheClipBoxInDrawingCoordinates)
 {
     XGridStepScope step(16);
     XPageLayer layer;
     layer.SetPageOrigin(0, 0);
     layer.SetPageSize(1000, 1000);
-    XRecordingPainter painter(XRect(0, 0, 100, 50), 500, 300);
+    XRecordingPainter painter(XRect(500, 300, 100, 50), 500, 300);
     layer.Paint(painter);
 
     EXPECT_EQ(painter.Calls("FillRectColour")[0].args, (std::vector<double>{500, 300, 100, 50}));
