@@ -8,7 +8,13 @@
 #include <wx/cmndata.h>
 #include <wx/gdicmn.h>
 
+#include <cstdint>
+#include <functional>
+
 class XCmdManager;
+class XDataInputStream;
+class XDataOutputStream;
+class XPageHost;
 class XProjectMember;
 
 class XProject
@@ -16,6 +22,20 @@ class XProject
 public:
     // Paper sizes outside 1 .. this many millimetres are not believed; the page setup then counts as A4.
     static constexpr int maxPaperMm = 5000;
+
+    // The document file's header: magic number, tag, and the newest version this program reads and writes.
+    static constexpr int32_t fileMagic = int32_t(0xE08F924Bu);
+    static constexpr const char* fileTag = ".XFD.";
+    static constexpr int32_t fileVersion = 1;
+    // Every page is a set of windows; a stored page count beyond this is taken for damage, so that a small file
+    // cannot make the program build windows without end.
+    static constexpr int maxPages = 1000;
+    // Print settings beyond these are taken for damage.
+    static constexpr int maxCopies = 9999;
+    static constexpr int maxPrintQuality = 100000;
+
+    // Makes one empty page, without a figure layer, that the host can show; null when none can be made.
+    using PageMaker = std::function<XProjectMember*()>;
 
     // Named from "project.new.name" and the next document number of the run; A4 portrait with 15 mm margins;
     // an empty history; not modified.
@@ -35,6 +55,8 @@ public:
     // The modified mark, or any member that is modified.
     bool IsModified() const;
     void SetModified(bool value) { modified = value; }
+    // The members in the order they are saved: the host's tabs first, then members without a tab.
+    XList<XProjectMember*> MembersInSaveOrder(const XPageHost* host) const;
 
     // The paper size of the page setup in millimetres, A4 when the stored size is not believable.
     wxSize GetPageSize() const;
@@ -60,6 +82,31 @@ public:
 
     // The number the next project will take.
     static int GetNextNumber();
+
+    // Writes the document file to `target` through a temporary file in the same folder that replaces `target`
+    // only when every byte is on disk. On success the path becomes `target`, and the project and its pages count
+    // as saved. On failure `error` says why (a device text, in English), the file that was there is untouched
+    // and the project is exactly as it was, modified state included.
+    bool Save(const XString& target, XPageHost* host, XString& error);
+    // Reads the document file `source` into this new, empty project, giving each stored page a tab of `host`
+    // (which must be empty). False on any failure, with `error` the text to show ("err.file.format",
+    // "err.version.high" or the device's text); the project and the host then hold a partial read and are to be
+    // discarded whole. On success the path is `source`, the stored current page is shown and nothing counts as
+    // modified.
+    bool Load(const XString& source, XPageHost& host, const PageMaker& makePage, XString& error);
+
+    // The stream form of the document: header, print settings, page setup, the pages in the order of the host's
+    // tabs (members without a tab follow in member order), and the index of the shown page. Marks nothing as
+    // saved. False when the stream failed.
+    bool Write(XDataOutputStream& out, XPageHost* host);
+    // Reads the stream form as Load does. The first damaged value (short data, an impossible count, length or
+    // setting, an unknown member type, a damaged page) stops the read.
+    bool Read(XDataInputStream& in, XPageHost& host, const PageMaker& makePage, XString& error);
+    // The print settings and page setup records alone.
+    static void WritePrintData(XDataOutputStream& out, const wxPrintData& data);
+    static bool ReadPrintData(XDataInputStream& in, wxPrintData& data);
+    static void WritePageSetupData(XDataOutputStream& out, const wxPageSetupDialogData& data);
+    static bool ReadPageSetupData(XDataInputStream& in, wxPageSetupDialogData& data);
 
 private:
     XList<XProjectMember*> members;  // not owned: the pages belong to the folder window's window tree

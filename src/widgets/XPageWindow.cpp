@@ -6,6 +6,7 @@
 #include "editing/XCanvasController.h"
 #include "editing/XCmdManager.h"
 #include "figures/XDrawing.h"
+#include "figures/XLegacyText.h"
 #include "widgets/XCanvasWindow.h"
 #include "widgets/XFolderTabCtrl.h"
 #include "widgets/XRulerCornerCtrl.h"
@@ -66,9 +67,6 @@ bool XPageWindow::Create(wxWindow* parent, bool withFigureLayer, wxWindowID id, 
 void XPageWindow::Write(XDataOutputStream& out)
 {
     XCanvasController* controller = GetController();
-    if (controller != nullptr && controller->GetCmdManager() != nullptr) {
-        savedSerial = controller->GetCmdManager()->GetLastSerial();
-    }
     const Geometry g = GetGeometry();
     out.WriteString(pageName);
     out.WriteInt32(g.scrollX).WriteInt32(g.scrollY);
@@ -86,7 +84,7 @@ bool XPageWindow::Read(XDataInputStream& in)
     XString name;
     Geometry g;
     XPoint origin;
-    in.ReadString(name);
+    XLegacyText::ReadText(in, name);
     in.ReadInt32(g.scrollX).ReadInt32(g.scrollY);
     in.ReadInt32(g.virtualWidth).ReadInt32(g.virtualHeight);
     in.ReadDouble(g.pageWidth).ReadDouble(g.pageHeight);
@@ -103,6 +101,18 @@ bool XPageWindow::Read(XDataInputStream& in)
     }
     pageName = name;
     return SetGeometry(g);
+}
+
+void XPageWindow::SetModified(bool value)
+{
+    XProjectMember::SetModified(value);
+    XCanvasController* controller = GetController();
+    XCmdManager* history = controller != nullptr ? controller->GetCmdManager() : nullptr;
+    if (!value) {
+        savedSerial = history != nullptr ? history->GetLastSerial() : XCmdManager::noSerial;
+    } else {
+        savedSerial = modifiedSerial;
+    }
 }
 
 bool XPageWindow::IsModified() const

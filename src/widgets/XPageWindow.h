@@ -51,13 +51,18 @@ public:
                 const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
                 long style = wxHSCROLL | wxVSCROLL, const wxString& name = "panel");
 
-    // Records the history's newest command as the saved state, then writes the page record: name, scroll
-    // position and range, page size and origin, ruler scales, drawing.
+    // Writes the page record: name, scroll position and range, page size and origin, ruler scales, drawing.
+    // Writing alone does not count as saving: the writer calls SetModified(false) once the file is safely in
+    // place, so a save that fails leaves the page modified.
     void Write(XDataOutputStream& out) override;
-    // Reads a page record into a page made without a figure layer. Damaged values (a failed stream, geometry
-    // outside the believable bounds, a damaged drawing) give false and leave the geometry as it was.
+    // Reads a page record into a page made without a figure layer; a name that is not UTF-8 is read as GB18030.
+    // Damaged values (a failed stream, geometry outside the believable bounds, a damaged drawing) give false and
+    // leave the geometry as it was.
     bool Read(XDataInputStream& in) override;
-    // True when the history's newest command is not the one recorded when the page was last written (none at
+    // False records the history's newest command as the saved state; true makes the page modified whatever the
+    // history does until the next SetModified(false).
+    void SetModified(bool value) override;
+    // True when the history's newest command is not the one recorded when the page was last saved (none at
     // creation), so undoing back to the saved state makes the page unmodified again. Not modified without a
     // history.
     bool IsModified() const override;
@@ -91,7 +96,10 @@ private:
     XCanvasWindow* canvas = nullptr;        // child window, owned by the window tree
     XRulerCornerCtrl* corner = nullptr;     // child window, owned by the window tree
     XString pageName;
-    uint64_t savedSerial;  // the history's newest command when the page was last written; compared, never used
+    // A serial the history never gives, for a page marked modified by hand.
+    static constexpr uint64_t modifiedSerial = UINT64_MAX;
+
+    uint64_t savedSerial;  // the history's newest command when the page was last saved; compared, never used
     int32_t virtualWidth = 0;
     int32_t virtualHeight = 0;
 

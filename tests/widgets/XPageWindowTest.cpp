@@ -245,6 +245,21 @@ TEST_F(PageWindow, WritingAndReadingRestoresNameGeometryAndDrawing)
     EXPECT_EQ(1, read->GetController()->GetFigs().Count());
 }
 
+TEST_F(PageWindow, ReadsANameStoredInTheChineseCodePage)
+{
+    ASSERT_TRUE(page->SetGeometry(A4Geometry()));
+    page->SetPageName("ab");
+    const XByteArray bytes = Written(page);
+    // The name "ab" (length 3 with its zero byte) becomes 第1页 in GBK: B5 DA 31 D2 B3.
+    const char gbk[] = {0, 0, 0, 6, '\xB5', '\xDA', '1', '\xD2', '\xB3', 0};
+    XByteArray legacy(gbk, int(sizeof gbk));
+    legacy.Append(bytes.Data() + 4 + 3, bytes.Length() - 4 - 3);
+
+    XPageWindow* read = NewPage(false);
+    ASSERT_TRUE(ReadInto(read, legacy));
+    EXPECT_EQ(XString("第1页"), read->GetPageName());
+}
+
 TEST_F(PageWindow, ReadingADamagedRecordFailsAndLeavesTheGeometryAlone)
 {
     ASSERT_TRUE(page->SetGeometry(A4Geometry()));
@@ -270,7 +285,7 @@ TEST_F(PageWindow, ReadingADamagedRecordFailsAndLeavesTheGeometryAlone)
     EXPECT_TRUE(SameGeometry(before, target->GetGeometry()));
 }
 
-TEST_F(PageWindow, IsModifiedWhenTheNewestCommandDiffersFromTheOneAtTheLastWrite)
+TEST_F(PageWindow, IsModifiedWhenTheNewestCommandDiffersFromTheOneAtTheLastSave)
 {
     EXPECT_FALSE(page->IsModified());  // no history yet
     XCmdManager history;
@@ -285,14 +300,17 @@ TEST_F(PageWindow, IsModifiedWhenTheNewestCommandDiffersFromTheOneAtTheLastWrite
     };
     const Step steps[] = {
         {"first command", [](XCmdManager& h, XPageWindow&) { h.Add(new XNothingCmd); }, true},
-        {"write", [](XCmdManager&, XPageWindow& p) {
+        {"write alone, as a save that fails", [](XCmdManager&, XPageWindow& p) {
              XBuffer buffer;
              buffer.Open(XIODevice::WriteOnly);
              XDataOutputStream out(&buffer);
              p.Write(out);
-         }, false},
-        {"undo past the write", [](XCmdManager& h, XPageWindow&) { h.Undo(); }, true},
-        {"redo to the write", [](XCmdManager& h, XPageWindow&) { h.Redo(); }, false},
+         }, true},
+        {"saved", [](XCmdManager&, XPageWindow& p) { p.SetModified(false); }, false},
+        {"undo past the save", [](XCmdManager& h, XPageWindow&) { h.Undo(); }, true},
+        {"redo to the save", [](XCmdManager& h, XPageWindow&) { h.Redo(); }, false},
+        {"marked modified", [](XCmdManager&, XPageWindow& p) { p.SetModified(true); }, true},
+        {"saved again", [](XCmdManager&, XPageWindow& p) { p.SetModified(false); }, false},
         {"undo and a new command", [](XCmdManager& h, XPageWindow&) {
              h.Undo();
              h.Add(new XNothingCmd);
