@@ -137,6 +137,7 @@ XMainFrame::XMainFrame(wxWindow* parent, wxWindowID id, const wxString& title,
     XEditContext::Get().SetStatusSink(this);
     XEditContext::Get().SetGridSize(MmToPixels(gridStepMm, gridStepMm).x);
 
+    Bind(wxEVT_CLOSE_WINDOW, &XMainFrame::OnClose, this);
     Bind(wxEVT_CONTEXT_MENU, &XMainFrame::OnContextMenu, this);
     Bind(wxEVT_MENU, &XMainFrame::OnPageCommand, this, idAddPage, idReorderPages);
     BindCommands();
@@ -354,9 +355,24 @@ void XMainFrame::OnNotebookPageClose(wxAuiNotebookEvent& event)
 {
     const int index = event.GetSelection();
     if (index >= 0) {
-        DeleteProject(dynamic_cast<XFolderWindow*>(notebook->GetPage(index)));
+        auto* folder = dynamic_cast<XFolderWindow*>(notebook->GetPage(index));
+        // A document the user wants saved stays open when it was not saved.
+        if (!documentFiles.ConfirmCloseDocument(folder)) {
+            event.Veto();
+            return;
+        }
+        DeleteProject(folder);
     }
     event.Skip();
+}
+
+void XMainFrame::OnClose(wxCloseEvent& event)
+{
+    if (event.CanVeto() && !documentFiles.ConfirmClose()) {
+        event.Veto();
+        return;
+    }
+    Destroy();
 }
 
 int XMainFrame::SelectPageTabAt(XFolderWindow* folder, const wxPoint& screen)

@@ -111,6 +111,9 @@ private:
 
     void OnNotebookPageChanged(wxAuiNotebookEvent& event);
     void OnNotebookPageClose(wxAuiNotebookEvent& event);
+    // The window manager's close box: asks about modified documents and stays open when told to or when a
+    // document the user wants saved was not saved.
+    void OnClose(wxCloseEvent& event);
     void OnContextMenu(wxContextMenuEvent& event);
     void OnPageCommand(wxCommandEvent& event);
     void RunPageCommand(int id, XFolderWindow* folder);

@@ -53,9 +53,12 @@ protected:
         ASSERT_TRUE(WaitFor([&] { return frame->IsShownOnScreen(); }));
     }
 
-    // Closes every document as the notebook's close button does, without any prompt.
+    // Closes every document as the notebook's close button does, answering No to the question about saving.
     void TearDown() override
     {
+        XDocumentFiles::Prompts discard;
+        discard.askSave = [](const wxString&) { return XDocumentFiles::Answer::no; };
+        frame->GetDocumentFiles().SetPrompts(discard);
         while (notebook->GetPageCount() > 0) {
             wxAuiNotebookEvent close(wxEVT_AUINOTEBOOK_PAGE_CLOSE, notebook->GetId());
             close.SetSelection(0);
