@@ -314,7 +314,8 @@ bool XProject::Read(XDataInputStream& in, XPageHost& host, const PageMaker& make
 
     int32_t current = -1;
     in.ReadInt32(current);
-    if (in.HasFailed() || current < 0 || current >= count) {
+    // Bytes after the last value mean the counts were misread: the file is not what it claims.
+    if (in.HasFailed() || current < 0 || current >= count || in.BytesAvailable() > 0) {
         return XReadContext::Reject(in);
     }
     host.ShowPage(current);

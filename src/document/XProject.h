@@ -100,7 +100,7 @@ public:
     // saved. False when the stream failed.
     bool Write(XDataOutputStream& out, XPageHost* host);
     // Reads the stream form as Load does. The first damaged value (short data, an impossible count, length or
-    // setting, an unknown member type, a damaged page) stops the read.
+    // setting, an unknown member type, a damaged page, bytes after the end) stops the read.
     bool Read(XDataInputStream& in, XPageHost& host, const PageMaker& makePage, XString& error);
     // The print settings and page setup records alone.
     static void WritePrintData(XDataOutputStream& out, const wxPrintData& data);
