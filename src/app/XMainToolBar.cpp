@@ -1,56 +1,43 @@
 #include "app/XMainToolBar.h"
 
 #include "app/XCommandIds.h"
-#include "app/XToolImages.h"
-#include "text/XTextTable.h"
 
 #include <wx/combobox.h>
-
-#include <algorithm>
-#include <string>
 
 namespace
 {
 using Ids = XCommandIds;
-
-wxString Text(const char* stem, const char* suffix)
-{
-    return XTextTable::GuiWx((std::string(stem) + suffix).c_str());
-}
 } // namespace
 
 XMainToolBar::XMainToolBar(wxWindow* parent)
-    : wxAuiToolBar(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, barStyle)
+    : XCommandToolBar(parent)
 {
-    SetName("toolbar");
-    SetToolBitmapSize(wxSize(XToolImages::size, XToolImages::size));
-
-    AddCommandTool(this, Ids::idNew, "menu.new");
-    AddCommandTool(this, Ids::idOpen, "menu.open");
-    AddCommandTool(this, Ids::idSave, "menu.save");
-    AddCommandTool(this, Ids::idSaveAll, "menu.saveall");
+    AddCommandTool(Ids::idNew, "menu.new");
+    AddCommandTool(Ids::idOpen, "menu.open");
+    AddCommandTool(Ids::idSave, "menu.save");
+    AddCommandTool(Ids::idSaveAll, "menu.saveall");
     AddSeparator();
-    AddCommandTool(this, Ids::idPrint, "menu.print");
-    AddCommandTool(this, Ids::idPrintPreview, "menu.printpreview");
+    AddCommandTool(Ids::idPrint, "menu.print");
+    AddCommandTool(Ids::idPrintPreview, "menu.printpreview");
     AddSeparator();
-    AddCommandTool(this, Ids::idCut, "menu.cut", wxITEM_NORMAL, "menu.redo.cut");
-    AddCommandTool(this, Ids::idCopy, "menu.copy");
-    AddCommandTool(this, Ids::idPaste, "menu.paste");
-    AddCommandTool(this, Ids::idDelete, "menu.delete");
+    AddCommandTool(Ids::idCut, "menu.cut", wxITEM_NORMAL, "menu.redo.cut");
+    AddCommandTool(Ids::idCopy, "menu.copy");
+    AddCommandTool(Ids::idPaste, "menu.paste");
+    AddCommandTool(Ids::idDelete, "menu.delete");
     AddSeparator();
-    AddCommandTool(this, Ids::idUndo, "menu.undo");
-    AddCommandTool(this, Ids::idRedo, "menu.redo");
+    AddCommandTool(Ids::idUndo, "menu.undo");
+    AddCommandTool(Ids::idRedo, "menu.redo");
     AddSeparator();
-    AddCommandTool(this, Ids::idLock, "lock.add", wxITEM_CHECK);
-    AddCommandTool(this, Ids::idShadow, "shadow.show", wxITEM_CHECK);
+    AddCommandTool(Ids::idLock, "lock.add", wxITEM_CHECK);
+    AddCommandTool(Ids::idShadow, "shadow.show", wxITEM_CHECK);
     AddSeparator();
-    AddCommandTool(this, Ids::idToolPointer, "tool.pointer", wxITEM_RADIO);
-    AddCommandTool(this, Ids::idToolConnector, "tool.connector", wxITEM_RADIO);
-    AddCommandTool(this, Ids::idToolText, "tool.text", wxITEM_RADIO);
-    AddCommandTool(this, Ids::idToolRect, "tool.rect", wxITEM_RADIO);
-    AddCommandTool(this, Ids::idToolEllipse, "tool.ellipse", wxITEM_RADIO);
-    AddCommandTool(this, Ids::idToolLine, "tool.line", wxITEM_RADIO);
-    AddCommandTool(this, Ids::idToolRotate, "menu.rotate", wxITEM_RADIO);
+    AddCommandTool(Ids::idToolPointer, "tool.pointer", wxITEM_RADIO);
+    AddCommandTool(Ids::idToolConnector, "tool.connector", wxITEM_RADIO);
+    AddCommandTool(Ids::idToolText, "tool.text", wxITEM_RADIO);
+    AddCommandTool(Ids::idToolRect, "tool.rect", wxITEM_RADIO);
+    AddCommandTool(Ids::idToolEllipse, "tool.ellipse", wxITEM_RADIO);
+    AddCommandTool(Ids::idToolLine, "tool.line", wxITEM_RADIO);
+    AddCommandTool(Ids::idToolRotate, "menu.rotate", wxITEM_RADIO);
     ToggleTool(Ids::idToolPointer, true);
     AddSeparator();
 
@@ -60,24 +47,6 @@ XMainToolBar::XMainToolBar(wxWindow* parent)
     FitComboBox(zoomBox, zoomBoxWidth);
     AddControl(zoomBox);
     AddSeparator();
-    AddCommandTool(this, Ids::idHelpContents, "help.contents");
+    AddCommandTool(Ids::idHelpContents, "help.contents");
     Realize();
-}
-
-void XMainToolBar::FitComboBox(wxComboBox* box, int width)
-{
-    int longest = 0;
-    for (unsigned i = 0; i < box->GetCount(); ++i) {
-        longest = std::max(longest, box->GetTextExtent(box->GetString(i)).x);
-    }
-    const wxSize fitted = box->GetSizeFromTextSize(longest);
-    box->SetMinSize(wxSize(std::max(width, fitted.x), -1));
-    box->SetSize(box->GetMinSize().x, -1);
-}
-
-void XMainToolBar::AddCommandTool(wxAuiToolBar* bar, int id, const char* stem, wxItemKind kind, const char* tipKey)
-{
-    const wxString tip = tipKey != nullptr ? XTextTable::GuiWx(tipKey) : Text(stem, ".tips");
-    bar->AddTool(id, Text(stem, ".name"), XToolImages::Get(id), XToolImages::GetDisabled(id), kind, tip,
-                 Text(stem, ".status"), nullptr);
 }

@@ -1,8 +1,6 @@
 #include "app/XStyleToolBar.h"
 
 #include "app/XCommandIds.h"
-#include "app/XMainToolBar.h"
-#include "app/XToolImages.h"
 
 #include <wx/combobox.h>
 #include <wx/font.h>
@@ -31,33 +29,30 @@ const SizeEntry sizeEntries[] = {
 } // namespace
 
 XStyleToolBar::XStyleToolBar(wxWindow* parent)
-    : wxAuiToolBar(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, XMainToolBar::barStyle)
+    : XCommandToolBar(parent)
 {
-    SetName("toolbar");
-    SetToolBitmapSize(wxSize(XToolImages::size, XToolImages::size));
-
     CreateFaceBox();
     CreateSizeBox();
     AddSeparator();
-    XMainToolBar::AddCommandTool(this, Ids::idBold, "font.bold", wxITEM_CHECK);
-    XMainToolBar::AddCommandTool(this, Ids::idItalic, "font.italic", wxITEM_CHECK);
-    XMainToolBar::AddCommandTool(this, Ids::idUnderline, "font.underline", wxITEM_CHECK);
+    AddCommandTool(Ids::idBold, "font.bold", wxITEM_CHECK);
+    AddCommandTool(Ids::idItalic, "font.italic", wxITEM_CHECK);
+    AddCommandTool(Ids::idUnderline, "font.underline", wxITEM_CHECK);
     AddSeparator();
-    XMainToolBar::AddCommandTool(this, Ids::idAlignLeft, "align.left", wxITEM_RADIO);
-    XMainToolBar::AddCommandTool(this, Ids::idAlignCenter, "align.center", wxITEM_RADIO);
-    XMainToolBar::AddCommandTool(this, Ids::idAlignRight, "align.right", wxITEM_RADIO);
+    AddCommandTool(Ids::idAlignLeft, "align.left", wxITEM_RADIO);
+    AddCommandTool(Ids::idAlignCenter, "align.center", wxITEM_RADIO);
+    AddCommandTool(Ids::idAlignRight, "align.right", wxITEM_RADIO);
     AddSeparator();
-    XMainToolBar::AddCommandTool(this, Ids::idAlignTop, "align.top", wxITEM_RADIO);
-    XMainToolBar::AddCommandTool(this, Ids::idAlignMiddle, "align.middle", wxITEM_RADIO);
-    XMainToolBar::AddCommandTool(this, Ids::idAlignBottom, "align.bottom", wxITEM_RADIO);
+    AddCommandTool(Ids::idAlignTop, "align.top", wxITEM_RADIO);
+    AddCommandTool(Ids::idAlignMiddle, "align.middle", wxITEM_RADIO);
+    AddCommandTool(Ids::idAlignBottom, "align.bottom", wxITEM_RADIO);
     AddSeparator();
-    XMainToolBar::AddCommandTool(this, Ids::idTextColour, "text.color");
-    XMainToolBar::AddCommandTool(this, Ids::idLineColour, "line.color");
-    XMainToolBar::AddCommandTool(this, Ids::idFillColour, "fill.color");
+    AddCommandTool(Ids::idTextColour, "text.color");
+    AddCommandTool(Ids::idLineColour, "line.color");
+    AddCommandTool(Ids::idFillColour, "fill.color");
     AddSeparator();
-    XMainToolBar::AddCommandTool(this, Ids::idLineWeight, "line.weight");
-    XMainToolBar::AddCommandTool(this, Ids::idLinePattern, "line.pattern");
-    XMainToolBar::AddCommandTool(this, Ids::idLineEnds, "line.ends");
+    AddCommandTool(Ids::idLineWeight, "line.weight");
+    AddCommandTool(Ids::idLinePattern, "line.pattern");
+    AddCommandTool(Ids::idLineEnds, "line.ends");
     for (int id = Ids::idTextColour; id <= Ids::idLineEnds; ++id) {
         SetToolDropDown(id, true);
     }
@@ -79,7 +74,7 @@ void XStyleToolBar::CreateSizeBox()
     for (const SizeEntry& entry : sizeEntries) {
         sizeBox->Append(wxString::FromUTF8(entry.text), reinterpret_cast<void*>(static_cast<intptr_t>(entry.points)));
     }
-    XMainToolBar::FitComboBox(sizeBox, sizeBoxWidth);
+    FitComboBox(sizeBox, sizeBoxWidth);
     AddControl(sizeBox);
 }
 

@@ -3,12 +3,12 @@
 // frame answers the controls and adds the bar as a docking pane below the main toolbar.
 #pragma once
 
-#include <wx/aui/auibar.h>
+#include "app/XCommandToolBar.h"
 
 class wxComboBox;
 class wxFont;
 
-class XStyleToolBar : public wxAuiToolBar
+class XStyleToolBar : public XCommandToolBar
 {
 public:
     static constexpr int sizeBoxWidth = 50;

@@ -22,6 +22,7 @@
 #include <wx/clipbrd.h>
 #include <wx/combobox.h>
 #include <wx/log.h>
+#include <wx/statusbr.h>
 #include <wx/uiaction.h>
 
 #include <vector>
@@ -418,5 +419,39 @@ TEST_F(MainFrameMenus, NewCommandOpensADocumentWithOnePage)
     ASSERT_NE(nullptr, folder->GetProject());
     EXPECT_EQ(1, folder->GetPageCount());
     EXPECT_FALSE(folder->GetProject()->IsModified());
+}
+TEST_F(MainFrameMenus, PointingAtAToolShowsItsStatusTextUntilThePointerLeaves)
+{
+    // The pointer starts away from the toolbars, so that no tool's text is showing.
+    wxUIActionSimulator input;
+    const wxPoint away = notebook->GetScreenRect().GetLeftTop() + wxPoint(40, 60);
+    input.MouseMove(away);
+    ASSERT_TRUE(WaitFor([&] { return wxGetMousePosition() == away; }));
+    wxYield();
+    const wxString idle = wxString::FromUTF8("就绪");
+    frame->ShowStatus(XString("就绪"));
+    XMainToolBar* tools = frame->GetMainToolBar();
+    const wxRect rect = tools->GetToolRect(Ids::idOpen);
+    ASSERT_FALSE(rect.IsEmpty());
+    input.MouseMove(tools->ClientToScreen(rect.GetLeftTop() + wxPoint(rect.width / 2, rect.height / 2)));
+    wxStatusBar* status = frame->GetStatusBar();
+    EXPECT_TRUE(WaitFor([&] { return status->GetStatusText(0) == XTextTable::GuiWx("menu.open.status"); }));
+
+    input.MouseMove(away);
+    WaitFor([&] { return status->GetStatusText(0) == idle; });
+    EXPECT_EQ(idle, status->GetStatusText(0));
+
+    // A status reported while the tool's text shows is newer and stays when the pointer leaves.
+    input.MouseMove(tools->ClientToScreen(rect.GetLeftTop() + wxPoint(rect.width / 2, rect.height / 2)));
+    ASSERT_TRUE(WaitFor([&] { return status->GetStatusText(0) == XTextTable::GuiWx("menu.open.status"); }));
+    frame->ShowStatus(XString("拖动鼠标移动"));
+    input.MouseMove(away);
+    ASSERT_TRUE(WaitFor([&] { return wxGetMousePosition() == away; }));
+    for (int i = 0; i < 5; ++i) {
+        wxYield();
+        wxMilliSleep(10);
+    }
+    EXPECT_EQ(wxString::FromUTF8("拖动鼠标移动"), status->GetStatusText(0));
+    frame->ShowStatus(XString("就绪"));
 }
 } // namespace
