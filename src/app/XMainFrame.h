@@ -1,7 +1,7 @@
 // The main window: documents notebook in the centre, toolbars, shape pane and status bar,
 // laid out by the docking manager. It owns the open documents (one project per notebook tab),
-// creates their pages, runs the page commands of the page tabs' context menu and shows the
-// editing code's status texts.
+// creates their pages, answers the menu and toolbar commands with their enable rules, runs the
+// page commands of the page tabs' context menu and shows the editing code's status texts.
 #pragma once
 
 #include "app/XCommandIds.h"

@@ -18,7 +18,7 @@ using Ids = XCommandIds;
 
 constexpr int separator = -1;
 
-struct ItemSpec
+struct ExpectedItem
 {
     int id;  // separator for a separator
     const char* stem;
@@ -28,17 +28,17 @@ struct ItemSpec
     bool hasImage;
 };
 
-struct MenuSpec
+struct ExpectedMenu
 {
     const char* titleKey;
-    std::vector<ItemSpec> items;
+    std::vector<ExpectedItem> items;
 };
 
-const ItemSpec sep = {separator, nullptr, wxITEM_SEPARATOR, 0, 0, false};
+const ExpectedItem sep = {separator, nullptr, wxITEM_SEPARATOR, 0, 0, false};
 
-const std::vector<MenuSpec>& Expected()
+const std::vector<ExpectedMenu>& Expected()
 {
-    static const std::vector<MenuSpec> menus = {
+    static const std::vector<ExpectedMenu> menus = {
         {"menu.file.title",
          {
              {Ids::idNew, "menu.new", wxITEM_NORMAL, wxACCEL_CTRL, 'N', true},
@@ -97,7 +97,7 @@ wxString Text(const char* stem, const char* suffix)
 TEST(MainMenuBar, HasTheFourMenusWithEveryItemInOrderLabelledFromTheTextTable)
 {
     auto bar = std::make_unique<XMainMenuBar>();
-    const std::vector<MenuSpec>& menus = Expected();
+    const std::vector<ExpectedMenu>& menus = Expected();
     ASSERT_EQ(menus.size(), bar->GetMenuCount());
     for (size_t m = 0; m < menus.size(); ++m) {
         EXPECT_EQ(XTextTable::GuiWx(menus[m].titleKey), bar->GetMenuLabel(m)) << menus[m].titleKey;
@@ -105,28 +105,28 @@ TEST(MainMenuBar, HasTheFourMenusWithEveryItemInOrderLabelledFromTheTextTable)
         ASSERT_EQ(menus[m].items.size(), items.size()) << menus[m].titleKey;
         size_t i = 0;
         for (const wxMenuItem* item : items) {
-            const ItemSpec& spec = menus[m].items[i++];
-            if (spec.id == separator) {
+            const ExpectedItem& want = menus[m].items[i++];
+            if (want.id == separator) {
                 EXPECT_TRUE(item->IsSeparator()) << menus[m].titleKey << " item " << i;
                 continue;
             }
-            SCOPED_TRACE(spec.stem);
-            EXPECT_EQ(spec.id, item->GetId());
-            EXPECT_EQ(spec.kind, item->GetKind());
-            const wxString title = Text(spec.stem, ".title");
+            SCOPED_TRACE(want.stem);
+            EXPECT_EQ(want.id, item->GetId());
+            EXPECT_EQ(want.kind, item->GetKind());
+            const wxString title = Text(want.stem, ".title");
             EXPECT_EQ(wxMenuItem::GetLabelText(title), item->GetItemLabelText());
             EXPECT_EQ(title.BeforeFirst('\t'), item->GetItemLabel().BeforeFirst('\t'));
-            EXPECT_EQ(Text(spec.stem, ".status"), item->GetHelp());
+            EXPECT_EQ(Text(want.stem, ".status"), item->GetHelp());
             std::unique_ptr<wxAcceleratorEntry> accel(item->GetAccel());
-            if (spec.accelKey == 0) {
+            if (want.accelKey == 0) {
                 EXPECT_EQ(nullptr, accel);
             } else {
                 ASSERT_NE(nullptr, accel);
-                EXPECT_EQ(spec.accelFlags, accel->GetFlags());
-                EXPECT_EQ(spec.accelKey, accel->GetKeyCode());
+                EXPECT_EQ(want.accelFlags, accel->GetFlags());
+                EXPECT_EQ(want.accelKey, accel->GetKeyCode());
             }
-            EXPECT_EQ(spec.hasImage, item->GetBitmap().IsOk());
-            if (spec.hasImage) {
+            EXPECT_EQ(want.hasImage, item->GetBitmap().IsOk());
+            if (want.hasImage) {
                 EXPECT_EQ(wxSize(16, 16), item->GetBitmap().GetSize());
             }
         }

@@ -20,7 +20,7 @@ using Ids = XCommandIds;
 constexpr int separator = -1;
 constexpr int control = -2;
 
-struct ToolSpec
+struct ExpectedTool
 {
     int id;  // separator, or control with `controlId` for a control
     const char* stem;
@@ -40,28 +40,28 @@ protected:
     void SetUp() override { frame = new wxFrame(nullptr, wxID_ANY, "toolbars"); }
     void TearDown() override { frame->Destroy(); }
 
-    static void ExpectTools(wxAuiToolBar* bar, const std::vector<ToolSpec>& expected)
+    static void ExpectTools(wxAuiToolBar* bar, const std::vector<ExpectedTool>& expected)
     {
         ASSERT_EQ(expected.size(), bar->GetToolCount());
         for (size_t i = 0; i < expected.size(); ++i) {
-            const ToolSpec& spec = expected[i];
+            const ExpectedTool& want = expected[i];
             wxAuiToolBarItem* item = bar->FindToolByIndex(int(i));
-            SCOPED_TRACE(testing::Message() << "tool " << i << " " << (spec.stem ? spec.stem : ""));
-            if (spec.id == separator) {
+            SCOPED_TRACE(testing::Message() << "tool " << i << " " << (want.stem ? want.stem : ""));
+            if (want.id == separator) {
                 EXPECT_EQ(wxITEM_SEPARATOR, item->GetKind());
                 continue;
             }
-            if (spec.id == control) {
+            if (want.id == control) {
                 ASSERT_NE(nullptr, item->GetWindow());
-                EXPECT_EQ(spec.controlId, item->GetWindow()->GetId());
+                EXPECT_EQ(want.controlId, item->GetWindow()->GetId());
                 EXPECT_EQ("comboBox", item->GetWindow()->GetName());
                 continue;
             }
-            EXPECT_EQ(spec.id, item->GetId());
-            EXPECT_EQ(spec.kind, item->GetKind());
-            EXPECT_EQ(Text(spec.stem, ".name"), item->GetLabel());
-            EXPECT_EQ(spec.tipKey ? XTextTable::GuiWx(spec.tipKey) : Text(spec.stem, ".tips"), item->GetShortHelp());
-            EXPECT_EQ(Text(spec.stem, ".status"), item->GetLongHelp());
+            EXPECT_EQ(want.id, item->GetId());
+            EXPECT_EQ(want.kind, item->GetKind());
+            EXPECT_EQ(Text(want.stem, ".name"), item->GetLabel());
+            EXPECT_EQ(want.tipKey ? XTextTable::GuiWx(want.tipKey) : Text(want.stem, ".tips"), item->GetShortHelp());
+            EXPECT_EQ(Text(want.stem, ".status"), item->GetLongHelp());
             EXPECT_EQ(wxSize(16, 16), item->GetBitmapBundle().GetDefaultSize());
             EXPECT_TRUE(item->GetDisabledBitmapBundle().IsOk());
         }
@@ -74,27 +74,27 @@ TEST_F(ToolBars, MainToolBarHoldsItsToolsInOrder)
 {
     XMainToolBar* bar = new XMainToolBar(frame);
     EXPECT_EQ("toolbar", bar->GetName());
-    const ToolSpec sepSpec = {separator, nullptr, 0};
+    const ExpectedTool separatorEntry = {separator, nullptr, 0};
     ExpectTools(bar, {
                          {Ids::idNew, "menu.new", wxITEM_NORMAL},
                          {Ids::idOpen, "menu.open", wxITEM_NORMAL},
                          {Ids::idSave, "menu.save", wxITEM_NORMAL},
                          {Ids::idSaveAll, "menu.saveall", wxITEM_NORMAL},
-                         sepSpec,
+                         separatorEntry,
                          {Ids::idPrint, "menu.print", wxITEM_NORMAL},
                          {Ids::idPrintPreview, "menu.printpreview", wxITEM_NORMAL},
-                         sepSpec,
+                         separatorEntry,
                          {Ids::idCut, "menu.cut", wxITEM_NORMAL, "menu.redo.cut"},
                          {Ids::idCopy, "menu.copy", wxITEM_NORMAL},
                          {Ids::idPaste, "menu.paste", wxITEM_NORMAL},
                          {Ids::idDelete, "menu.delete", wxITEM_NORMAL},
-                         sepSpec,
+                         separatorEntry,
                          {Ids::idUndo, "menu.undo", wxITEM_NORMAL},
                          {Ids::idRedo, "menu.redo", wxITEM_NORMAL},
-                         sepSpec,
+                         separatorEntry,
                          {Ids::idLock, "lock.add", wxITEM_CHECK},
                          {Ids::idShadow, "shadow.show", wxITEM_CHECK},
-                         sepSpec,
+                         separatorEntry,
                          {Ids::idToolPointer, "tool.pointer", wxITEM_RADIO},
                          {Ids::idToolConnector, "tool.connector", wxITEM_RADIO},
                          {Ids::idToolText, "tool.text", wxITEM_RADIO},
@@ -102,9 +102,9 @@ TEST_F(ToolBars, MainToolBarHoldsItsToolsInOrder)
                          {Ids::idToolEllipse, "tool.ellipse", wxITEM_RADIO},
                          {Ids::idToolLine, "tool.line", wxITEM_RADIO},
                          {Ids::idToolRotate, "menu.rotate", wxITEM_RADIO},
-                         sepSpec,
+                         separatorEntry,
                          {control, nullptr, 0, nullptr, Ids::idZoom},
-                         sepSpec,
+                         separatorEntry,
                          {Ids::idHelpContents, "help.contents", wxITEM_NORMAL},
                      });
 }
@@ -143,27 +143,27 @@ TEST_F(ToolBars, ZoomBoxListsTheZoomFactorsAndShowsOneHundredPercent)
 TEST_F(ToolBars, StyleToolBarHoldsItsControlsInOrder)
 {
     XStyleToolBar* bar = new XStyleToolBar(frame);
-    const ToolSpec sepSpec = {separator, nullptr, 0};
+    const ExpectedTool separatorEntry = {separator, nullptr, 0};
     ExpectTools(bar, {
                          {control, nullptr, 0, nullptr, Ids::idFontFace},
                          {control, nullptr, 0, nullptr, Ids::idFontSize},
-                         sepSpec,
+                         separatorEntry,
                          {Ids::idBold, "font.bold", wxITEM_CHECK},
                          {Ids::idItalic, "font.italic", wxITEM_CHECK},
                          {Ids::idUnderline, "font.underline", wxITEM_CHECK},
-                         sepSpec,
+                         separatorEntry,
                          {Ids::idAlignLeft, "align.left", wxITEM_RADIO},
                          {Ids::idAlignCenter, "align.center", wxITEM_RADIO},
                          {Ids::idAlignRight, "align.right", wxITEM_RADIO},
-                         sepSpec,
+                         separatorEntry,
                          {Ids::idAlignTop, "align.top", wxITEM_RADIO},
                          {Ids::idAlignMiddle, "align.middle", wxITEM_RADIO},
                          {Ids::idAlignBottom, "align.bottom", wxITEM_RADIO},
-                         sepSpec,
+                         separatorEntry,
                          {Ids::idTextColour, "text.color", wxITEM_NORMAL},
                          {Ids::idLineColour, "line.color", wxITEM_NORMAL},
                          {Ids::idFillColour, "fill.color", wxITEM_NORMAL},
-                         sepSpec,
+                         separatorEntry,
                          {Ids::idLineWeight, "line.weight", wxITEM_NORMAL},
                          {Ids::idLinePattern, "line.pattern", wxITEM_NORMAL},
                          {Ids::idLineEnds, "line.ends", wxITEM_NORMAL},

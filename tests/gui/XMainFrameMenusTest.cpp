@@ -130,7 +130,7 @@ TEST_F(MainFrameMenus, MenuBarAndToolBarPanesAreInstalled)
 {
     EXPECT_EQ(frame->GetMenuBar(), frame->GetMainMenuBar());
     wxAuiManager* manager = wxAuiManager::GetManager(frame);
-    struct PaneSpec
+    struct ExpectedPane
     {
         const char* name;
         wxWindow* window;
@@ -138,30 +138,30 @@ TEST_F(MainFrameMenus, MenuBarAndToolBarPanesAreInstalled)
         int row;
         int floatingWidth;
     };
-    const PaneSpec panes[] = {
+    const ExpectedPane panes[] = {
         {"MainToolbarPane", frame->GetMainToolBar(), "common.tool.caption", 0, 650},
         {"StyleToolPane", frame->GetStyleToolBar(), "style.tool.caption", 1, 800},
     };
-    for (const PaneSpec& spec : panes) {
-        SCOPED_TRACE(spec.name);
-        wxAuiPaneInfo& pane = manager->GetPane(spec.name);
+    for (const ExpectedPane& want : panes) {
+        SCOPED_TRACE(want.name);
+        wxAuiPaneInfo& pane = manager->GetPane(want.name);
         ASSERT_TRUE(pane.IsOk());
-        EXPECT_EQ(spec.window, pane.window);
-        EXPECT_EQ(XTextTable::GuiWx(spec.captionKey), pane.caption);
+        EXPECT_EQ(want.window, pane.window);
+        EXPECT_EQ(XTextTable::GuiWx(want.captionKey), pane.caption);
         EXPECT_TRUE(pane.IsToolbar());
         EXPECT_EQ(wxAUI_DOCK_TOP, pane.dock_direction);
-        EXPECT_EQ(spec.row, pane.dock_row);
+        EXPECT_EQ(want.row, pane.dock_row);
         EXPECT_FALSE(pane.HasCaption());
         EXPECT_FALSE(pane.IsLeftDockable());
         EXPECT_FALSE(pane.IsRightDockable());
         // The docking manager hands the gripper over to the toolbar, which draws its own.
-        auto* bar = dynamic_cast<wxAuiToolBar*>(spec.window);
+        auto* bar = dynamic_cast<wxAuiToolBar*>(want.window);
         ASSERT_NE(nullptr, bar);
         EXPECT_TRUE(pane.HasGripper() || bar->GetGripperVisible());
         EXPECT_TRUE(pane.HasBorder());
         EXPECT_EQ(wxSize(400, 22), pane.min_size);
-        EXPECT_EQ(wxSize(spec.floatingWidth, 22), pane.floating_size);
-        EXPECT_TRUE(spec.window->IsShownOnScreen());
+        EXPECT_EQ(wxSize(want.floatingWidth, 22), pane.floating_size);
+        EXPECT_TRUE(want.window->IsShownOnScreen());
     }
 }
 
