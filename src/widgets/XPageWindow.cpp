@@ -61,6 +61,11 @@ bool XPageWindow::Create(wxWindow* parent, bool withFigureLayer, wxWindowID id, 
 
     SetTargetWindow(canvas);
     Bind(XEVT_TAB_TEXT_CHANGED, &XPageWindow::OnTabTextChanged, this);
+    // The canvas's size counts: the scroll range follows it, and its scroll handler runs before this one.
+    canvas->Bind(wxEVT_SIZE, &XPageWindow::OnScrollChance, this);
+    // Showing the document's folder sends nothing to the page behind it: idle time catches that case.
+    Bind(wxEVT_SHOW, &XPageWindow::OnScrollChance, this);
+    Bind(wxEVT_IDLE, &XPageWindow::OnScrollChance, this);
     return true;
 }
 
@@ -149,14 +154,19 @@ bool XPageWindow::SetGeometry(const Geometry& g)
     canvas->SetPageSize(int(g.pageWidth), int(g.pageHeight));
     canvas->SetPageOrigin(int(g.originX), int(g.originY));
     canvas->SetRulerScale(g.scaleX, g.scaleY);
-    Scroll(std::max(0, std::min(g.scrollX, virtualWidth)), std::max(0, std::min(g.scrollY, virtualHeight)));
+    ScrollWhenShown(std::max(0, std::min(g.scrollX, virtualWidth)), std::max(0, std::min(g.scrollY, virtualHeight)));
     return true;
 }
 
 XPageWindow::Geometry XPageWindow::GetGeometry() const
 {
     Geometry g;
-    GetViewStart(&g.scrollX, &g.scrollY);
+    if (scrollPending) {
+        g.scrollX = pendingScrollX;
+        g.scrollY = pendingScrollY;
+    } else {
+        GetViewStart(&g.scrollX, &g.scrollY);
+    }
     g.virtualWidth = virtualWidth;
     g.virtualHeight = virtualHeight;
     if (canvas != nullptr) {
@@ -187,7 +197,35 @@ void XPageWindow::ScrollToPage()
         x -= (target->GetSize().x - int(size.x)) / 2;
     }
     // -1 would mean "leave this direction alone" to the toolkit.
-    Scroll(std::max(0, x), std::max(0, y));
+    ScrollWhenShown(std::max(0, x), std::max(0, y));
+}
+
+void XPageWindow::ScrollWhenShown(int x, int y)
+{
+    pendingScrollX = x;
+    pendingScrollY = y;
+    scrollPending = true;
+    ApplyPendingScroll();
+}
+
+void XPageWindow::ApplyPendingScroll()
+{
+    if (!scrollPending || !IsShownOnScreen()) {
+        return;
+    }
+    const wxSize client = canvas != nullptr ? canvas->GetClientSize() : wxSize();
+    if (client.x <= 0 || client.y <= 0) {
+        return;
+    }
+    scrollPending = false;
+    // The range goes with the position: GTK forgets a range set while the window had no real size.
+    SetScrollbars(1, 1, virtualWidth, virtualHeight, pendingScrollX, pendingScrollY, true);
+}
+
+void XPageWindow::OnScrollChance(wxEvent& event)
+{
+    ApplyPendingScroll();
+    event.Skip();
 }
 
 void XPageWindow::OnTabTextChanged(wxCommandEvent& event)

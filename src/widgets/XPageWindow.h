@@ -89,6 +89,14 @@ public:
     XRulerCornerCtrl* GetCorner() const { return corner; }
 
 private:
+    // The toolkit keeps no scroll position or range for a window that has never been shown at its real size (a
+    // page read into a document not yet on the screen, or behind another tab): the position waits until the
+    // canvas is sized on the screen, and the geometry reports it meanwhile, so saving such a page writes what it
+    // was given.
+    void ScrollWhenShown(int x, int y);
+    void ApplyPendingScroll();
+    // Canvas size, show and idle events: each may be the first moment the page is on the screen at its size.
+    void OnScrollChance(wxEvent& event);
     void OnTabTextChanged(wxCommandEvent& event);
 
     XRulerCtrl* verticalRuler = nullptr;    // child window, owned by the window tree
@@ -102,6 +110,9 @@ private:
     uint64_t savedSerial;  // the history's newest command when the page was last saved; compared, never used
     int32_t virtualWidth = 0;
     int32_t virtualHeight = 0;
+    bool scrollPending = false;
+    int32_t pendingScrollX = 0;
+    int32_t pendingScrollY = 0;
 
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(XPageWindow);
 };

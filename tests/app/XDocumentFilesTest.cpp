@@ -1,0 +1,668 @@
+// The file commands on a real main frame: documents saved and opened again, damaged files refused without a
+// trace, saves that fail keeping the old file and the modified state, the questions before closing, and the
+// modified marks on the tabs. The dialogs are replaced by a script.
+#include "app/XDocumentFiles.h"
+
+#include "app/XMainFrame.h"
+#include "core/XByteArray.h"
+#include "document/XProject.h"
+#include "editing/XCanvasController.h"
+#include "editing/XCmdManager.h"
+#include "editing/XEditContext.h"
+#include "figures/XDrawing.h"
+#include "figures/XFig.h"
+#include "figures/XFigFactory.h"
+#include "figures/XFigLayer.h"
+#include "figures/XGridLayer.h"
+#include "figures/XLayer.h"
+#include "figures/XRecordTestSupport.h"
+#include "widgets/XFolderWindow.h"
+#include "widgets/XPageWindow.h"
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/aui/auibook.h>
+#include <wx/filename.h>
+
+#include <dirent.h>
+#include <signal.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace
+{
+using Answer = XDocumentFiles::Answer;
+
+std::string Slurp(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void Spill(const std::string& path, const std::string& contents)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << contents;
+}
+
+bool Exists(const std::string& path)
+{
+    struct stat info;
+    return stat(path.c_str(), &info) == 0;
+}
+
+wxString Utf8(const char* text)
+{
+    return wxString::FromUTF8(text);
+}
+
+// What the dialogs answer, and what they were asked.
+struct XScript
+{
+    std::vector<Answer> answers;   // taken in order; cancel when used up
+    std::vector<wxString> paths;   // taken in order; cancelled when used up
+    int saveQuestions = 0;
+    std::vector<wxString> suggestedNames;
+    std::vector<std::pair<wxString, wxString>> errors;  // message, caption
+
+    XDocumentFiles::Prompts Prompts()
+    {
+        XDocumentFiles::Prompts prompts;
+        prompts.askSave = [this](const wxString&) {
+            ++saveQuestions;
+            if (answers.empty()) {
+                return Answer::cancel;
+            }
+            const Answer answer = answers.front();
+            answers.erase(answers.begin());
+            return answer;
+        };
+        prompts.askPath = [this](bool, const wxString& suggested) {
+            suggestedNames.push_back(suggested);
+            if (paths.empty()) {
+                return wxString();
+            }
+            const wxString path = paths.front();
+            paths.erase(paths.begin());
+            return path;
+        };
+        prompts.showError = [this](const wxString& message, const wxString& caption) {
+            errors.emplace_back(message, caption);
+        };
+        return prompts;
+    }
+};
+
+class DocumentFiles : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        frame = new XMainFrame(nullptr, wxID_ANY, "Quorel", wxDefaultPosition, wxSize(1000, 800));
+        frame->Show();
+        notebook = frame->GetNotebook();
+        files = &frame->GetDocumentFiles();
+        files->SetPrompts(script.Prompts());
+
+        std::string pattern = ::testing::TempDir() + "quorel-files-XXXXXX";
+        std::vector<char> name(pattern.begin(), pattern.end());
+        name.push_back('\0');
+        ASSERT_NE(nullptr, mkdtemp(name.data()));
+        folder = name.data();
+    }
+    void TearDown() override
+    {
+        if (frame != nullptr && !wxPendingDelete.Member(frame)) {
+            frame->Destroy();
+        }
+        wxTheApp->ProcessIdle();
+        const std::string command = "rm -rf '" + folder + "'";
+        EXPECT_EQ(0, std::system(command.c_str()));
+    }
+
+    std::string PathOf(const char* name) const { return folder + "/" + name; }
+
+    XFolderWindow* Document(size_t index) const
+    {
+        return index < notebook->GetPageCount() ? dynamic_cast<XFolderWindow*>(notebook->GetPage(index)) : nullptr;
+    }
+    static XPageWindow* PageOf(XFolderWindow* document, int index)
+    {
+        return dynamic_cast<XPageWindow*>(document->GetPage(index));
+    }
+    static XCmdManager* History(XFolderWindow* document) { return document->GetProject()->GetCmdManager(); }
+
+    // A new document with `pages` pages, each added as the page command does (so it is modified when pages > 1).
+    XFolderWindow* NewDocument(int pages = 1)
+    {
+        files->NewDocument();
+        XFolderWindow* document = frame->GetCurrentDocument();
+        for (int i = 1; i < pages; ++i) {
+            frame->AddPage(document);
+        }
+        return document;
+    }
+
+    // A document whose pages hold figures and layers of every kind; the second page is shown.
+    XFolderWindow* RichDocument()
+    {
+        XFolderWindow* document = NewDocument(3);
+        for (int i = 0; i < 3; ++i) {
+            XCanvasController* controller = PageOf(document, i)->GetController();
+            XDrawing* drawing = controller->GetDrawing();
+            for (int f = 0; f <= i; ++f) {
+                auto* fig = new XFig(20 + 40 * f, 30 + 10 * i, 60, 40);
+                fig->SetName("figure");
+                fig->SetText("文字 text");
+                controller->AddFig(fig);
+            }
+            auto* grid = static_cast<XGridLayer*>(XFigFactory::Instance().CreateLayer(XLayer::GridType));
+            grid->SetHidden(true);
+            drawing->AddLayer(grid);
+            XLayer* plain = XFigFactory::Instance().CreateLayer(XLayer::PlainType);
+            plain->SetName(i == 0 ? "notes" : "备注");
+            drawing->AddLayer(plain);
+            XLayer* upper = XFigFactory::Instance().CreateLayer(XLayer::FigType);
+            drawing->AddLayer(upper);
+            upper->AddFig(new XFig(100, 100, 10, 10 + i));
+        }
+        document->SetPageName(1, "Plan 平面图");
+        document->ShowPage(1);
+        return document;
+    }
+
+    static std::vector<int32_t> Ids(XFolderWindow* document)
+    {
+        std::vector<int32_t> ids;
+        for (int i = 0; i < document->GetPageCount(); ++i) {
+            const std::vector<int32_t> page = IdsInWriteOrder(*PageOf(document, i)->GetController()->GetDrawing());
+            ids.insert(ids.end(), page.begin(), page.end());
+        }
+        return ids;
+    }
+
+    // Layer names with their figure counts, bottom first.
+    static std::string Shape(XPageWindow* page)
+    {
+        std::string shape;
+        for (const XLayer* layer : page->GetController()->GetDrawing()->GetLayers()) {
+            shape += std::string(layer->GetName().CStr()) + ":" + std::to_string(layer->GetFigs().Count()) + " ";
+        }
+        return shape;
+    }
+
+    static XByteArray Bytes(const std::string& path)
+    {
+        const std::string text = Slurp(path);
+        return XByteArray(text.data(), int(text.size()));
+    }
+
+    XMainFrame* frame = nullptr;     // destroyed by TearDown
+    wxAuiNotebook* notebook = nullptr;
+    XDocumentFiles* files = nullptr;  // the frame's
+    XScript script;
+    std::string folder;
+};
+
+TEST_F(DocumentFiles, SavingWhatWasOpenedWritesTheSameBytes)
+{
+    XFolderWindow* original = RichDocument();
+    const std::string first = PathOf("first.xfd");
+    script.paths = {first};
+    ASSERT_TRUE(files->SaveDocument(original));
+    EXPECT_EQ(Utf8("first.xfd"), notebook->GetPageText(0));
+
+    ASSERT_TRUE(files->OpenPath(first));
+    ASSERT_EQ(2u, notebook->GetPageCount());
+    XFolderWindow* opened = Document(1);
+    EXPECT_EQ(opened, frame->GetCurrentDocument());
+    EXPECT_EQ(Utf8("first.xfd"), notebook->GetPageText(1));
+    EXPECT_FALSE(opened->GetProject()->IsModified());
+    ASSERT_EQ(3, opened->GetPageCount());
+    EXPECT_EQ(1, opened->GetShownPage());
+    EXPECT_EQ(XString("Plan 平面图"), PageOf(opened, 1)->GetPageName());
+    EXPECT_EQ(PageOf(opened, 1)->GetController(), XEditContext::Get().GetCurrentController());
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(Shape(PageOf(original, i)), Shape(PageOf(opened, i))) << i;
+    }
+
+    const std::string second = PathOf("second.xfd");
+    script.paths = {second};
+    ASSERT_TRUE(files->SaveDocumentAs(opened));
+    EXPECT_TRUE(SameExceptIds(Bytes(first), Ids(original), Bytes(second), Ids(opened)));
+
+    // The shown page is scrolled as stored, and a page behind another tab is once it is shown.
+    for (int index : {1, 0}) {
+        const XPageWindow::Geometry stored = PageOf(original, index)->GetGeometry();
+        opened->ShowPage(index);
+        int x = -1;
+        int y = -1;
+        // The toolkit sizes a newly shown window from its event loop.
+        for (int i = 0; i < 200 && (x != stored.scrollX || y != stored.scrollY); ++i) {
+            wxYield();
+            wxMilliSleep(10);
+            PageOf(opened, index)->GetViewStart(&x, &y);
+        }
+        EXPECT_EQ(stored.scrollX, x) << index;
+        EXPECT_EQ(stored.scrollY, y) << index;
+        EXPECT_GT(stored.scrollY, 0);
+    }
+}
+
+TEST_F(DocumentFiles, EveryTruncatedFileIsRefusedWithoutATrace)
+{
+    XFolderWindow* kept = NewDocument(2);
+    const std::string whole = PathOf("whole.xfd");
+    script.paths = {whole};
+    ASSERT_TRUE(files->SaveDocument(kept));
+    frame->AddPage(kept);  // the open document is modified and must stay so
+    const XByteArray bytes = Bytes(whole);
+    XCanvasController* current = XEditContext::Get().GetCurrentController();
+    const int layerCounter = XFigLayer::GetLayerCounter();
+    const size_t windows = notebook->GetChildren().GetCount();
+
+    const std::string cut = PathOf("cut.xfd");
+    for (int length = 0; length < bytes.Length(); ++length) {
+        Spill(cut, std::string(bytes.Data(), size_t(length)));
+        script.errors.clear();
+        EXPECT_FALSE(files->OpenPath(cut)) << length;
+        ASSERT_EQ(1u, script.errors.size()) << length;
+        EXPECT_EQ(Utf8("无法识别的文件格式"), script.errors[0].first) << length;
+        EXPECT_EQ(Utf8("打开文件出错"), script.errors[0].second) << length;
+        EXPECT_EQ(1u, notebook->GetPageCount()) << length;
+        EXPECT_EQ(current, XEditContext::Get().GetCurrentController()) << length;
+        EXPECT_EQ(layerCounter, XFigLayer::GetLayerCounter()) << length;
+    }
+    EXPECT_EQ(3, kept->GetPageCount());
+    EXPECT_TRUE(kept->GetProject()->IsModified());
+    EXPECT_EQ(windows, notebook->GetChildren().GetCount()) << "no window of a refused file is left";
+    EXPECT_TRUE(files->OpenPath(whole));
+}
+
+TEST_F(DocumentFiles, HostileCountsAndLengthsAreRefused)
+{
+    NewDocument();
+    const std::string whole = PathOf("whole.xfd");
+    script.paths = {whole};
+    ASSERT_TRUE(files->SaveDocument(frame->GetCurrentDocument()));
+    const XByteArray bytes = Bytes(whole);
+    const size_t windows = notebook->GetChildren().GetCount();
+
+    // Every four-byte field position, set to values no count or length may take.
+    const int32_t values[] = {-1, 0x7FFFFFFF, int32_t(0x80000000), 0x00100000};
+    const std::string spoilt = PathOf("spoilt.xfd");
+    int refused = 0;
+    for (int at = 0; at + 4 <= bytes.Length(); ++at) {
+        for (int32_t value : values) {
+            Spill(spoilt, std::string(PatchedInt32(bytes, at, value).Data(), size_t(bytes.Length())));
+            script.errors.clear();
+            if (files->OpenPath(spoilt)) {
+                // Some fields take any value (a coordinate, a flag); the document then opened whole.
+                files->ConfirmCloseDocument(Document(1));
+                notebook->DeletePage(1);
+            } else {
+                ++refused;
+                EXPECT_EQ(1u, script.errors.size()) << at;
+            }
+            EXPECT_EQ(1u, notebook->GetPageCount()) << at;
+        }
+    }
+    EXPECT_GT(refused, 0);
+    wxTheApp->ProcessIdle();
+    EXPECT_EQ(windows, notebook->GetChildren().GetCount());
+}
+
+TEST_F(DocumentFiles, OpeningReportsNewerVersionsAndMissingFiles)
+{
+    NewDocument();
+    const std::string whole = PathOf("whole.xfd");
+    script.paths = {whole};
+    ASSERT_TRUE(files->SaveDocument(frame->GetCurrentDocument()));
+    const std::string newer = PathOf("newer.xfd");
+    const XByteArray bytes = PatchedInt32(Bytes(whole), 14, 2);
+    Spill(newer, std::string(bytes.Data(), size_t(bytes.Length())));
+
+    struct Case
+    {
+        std::string path;
+        const char* message;
+    };
+    const Case cases[] = {
+        {newer, "文件版本太高，无法打开"},
+        {PathOf("missing.xfd"), nullptr},
+        {folder, nullptr},  // a folder is no document
+    };
+    for (const Case& c : cases) {
+        script.errors.clear();
+        EXPECT_FALSE(files->OpenPath(c.path)) << c.path;
+        ASSERT_EQ(1u, script.errors.size()) << c.path;
+        EXPECT_EQ(Utf8("打开文件出错"), script.errors[0].second);
+        if (c.message != nullptr) {
+            EXPECT_EQ(Utf8(c.message), script.errors[0].first);
+        } else {
+            EXPECT_NE(wxNOT_FOUND, script.errors[0].first.Find(wxString::FromUTF8(c.path.c_str())))
+                << script.errors[0].first;
+        }
+        EXPECT_EQ(1u, notebook->GetPageCount());
+    }
+}
+
+TEST_F(DocumentFiles, AFileOpenTwiceIsTwoDocuments)
+{
+    NewDocument(2);
+    const std::string path = PathOf("twice.xfd");
+    script.paths = {path};
+    ASSERT_TRUE(files->SaveDocument(frame->GetCurrentDocument()));
+    ASSERT_TRUE(files->OpenPath(path));
+    ASSERT_TRUE(files->OpenPath(path));
+    ASSERT_EQ(3u, notebook->GetPageCount());
+    EXPECT_NE(Document(1)->GetProject(), Document(2)->GetProject());
+    EXPECT_EQ(Utf8("twice.xfd"), notebook->GetPageText(2));
+    EXPECT_EQ(XString(path.c_str()), Document(2)->GetProject()->GetPath());
+}
+
+// The file size limit makes writes fail as a full disk does, for any user; a tiny tmpfs is the real thing where
+// one can be mounted.
+TEST_F(DocumentFiles, ASaveThatCannotBeWrittenKeepsTheOldFileAndTheModifiedState)
+{
+    const std::string tiny = PathOf("tiny");
+    ASSERT_EQ(0, mkdir(tiny.c_str(), 0700));
+    const bool tmpfs = mount("tmpfs", tiny.c_str(), "tmpfs", 0, "size=64k") == 0;
+
+    struct Case
+    {
+        const char* what;
+        std::string path;
+        std::function<void()> spoil;   // makes the next write fail
+        std::function<void()> repair;
+    };
+    struct rlimit before;
+    ASSERT_EQ(0, getrlimit(RLIMIT_FSIZE, &before));
+    struct sigaction previous;
+    std::vector<Case> cases = {
+        {"file size limit", PathOf("limited.xfd"),
+         [&] {
+             struct sigaction ignore = {};
+             ignore.sa_handler = SIG_IGN;
+             sigaction(SIGXFSZ, &ignore, &previous);
+             struct rlimit small = before;
+             small.rlim_cur = 64;
+             setrlimit(RLIMIT_FSIZE, &small);
+         },
+         [&] {
+             setrlimit(RLIMIT_FSIZE, &before);
+             sigaction(SIGXFSZ, &previous, nullptr);
+         }},
+    };
+    if (tmpfs) {
+        cases.push_back({"full file system", tiny + "/full.xfd",
+                         [&] {
+                             // Fill what is left with one file.
+                             std::ofstream filler(tiny + "/filler", std::ios::binary);
+                             const std::string block(4096, 'f');
+                             for (int i = 0; i < 64 && filler.good(); ++i) {
+                                 filler << block << std::flush;
+                             }
+                         },
+                         [&] { std::remove((tiny + "/filler").c_str()); }});
+    }
+
+    for (const Case& c : cases) {
+        XFolderWindow* document = NewDocument();
+        const int index = notebook->GetPageIndex(document);
+        script.paths = {c.path};
+        ASSERT_TRUE(files->SaveDocument(document)) << c.what;
+        const std::string saved = Slurp(c.path);
+        frame->AddPage(document);
+        ASSERT_TRUE(files->UpdateModifiedMarks());
+
+        script.errors.clear();
+        c.spoil();
+        const bool ok = files->SaveDocument(document);
+        c.repair();
+
+        EXPECT_FALSE(ok) << c.what;
+        ASSERT_EQ(1u, script.errors.size()) << c.what;
+        EXPECT_EQ(Utf8("打开文件出错"), script.errors[0].second) << c.what;
+        EXPECT_EQ(saved, Slurp(c.path)) << c.what;
+        EXPECT_TRUE(document->GetProject()->IsModified()) << c.what;
+        EXPECT_EQ(wxFileName(c.path).GetFullName() + "*", notebook->GetPageText(index)) << c.what;
+        // The saved state is still the one before the page was added.
+        History(document)->Undo();
+        EXPECT_FALSE(document->GetProject()->IsModified()) << c.what;
+        // Nothing of the failed attempt is left beside the file.
+        const std::string temporary = "." + std::string(wxFileName(c.path).GetFullName().utf8_str()) + ".";
+        DIR* dir = opendir(wxFileName(c.path).GetPath().utf8_str());
+        ASSERT_NE(nullptr, dir);
+        while (dirent* entry = readdir(dir)) {
+            EXPECT_NE(0u, std::string(entry->d_name).rfind(temporary, 0)) << entry->d_name;
+        }
+        closedir(dir);
+    }
+    if (tmpfs) {
+        umount(tiny.c_str());
+    } else {
+        std::printf("no tmpfs could be mounted: only the file size limit was tried\n");
+    }
+}
+
+TEST_F(DocumentFiles, SaveAsTakesTheFileNameOnlyWhenTheSaveSucceeds)
+{
+    XFolderWindow* document = NewDocument(2);
+    XProject* project = document->GetProject();
+    const XString name = project->GetName();
+
+    script.paths = {PathOf("missing/plan.xfd")};
+    EXPECT_FALSE(files->SaveDocument(document));
+    EXPECT_EQ(name.ToWx(), script.suggestedNames.at(0));
+    EXPECT_EQ(name, project->GetName());
+    EXPECT_TRUE(project->GetPath().IsEmpty());
+    EXPECT_TRUE(project->IsModified());
+    EXPECT_EQ(1u, script.errors.size());
+
+    script.paths = {PathOf("plan.xfd")};
+    ASSERT_TRUE(files->SaveDocumentAs(document));
+    EXPECT_EQ(XString("plan.xfd"), project->GetName());
+    EXPECT_EQ(XString(PathOf("plan.xfd").c_str()), project->GetPath());
+    EXPECT_FALSE(project->IsModified());
+    EXPECT_EQ(Utf8("plan.xfd"), notebook->GetPageText(0));
+
+    // A later save goes to the same file without asking.
+    frame->AddPage(document);
+    ASSERT_TRUE(files->SaveDocument(document));
+    EXPECT_EQ(2u, script.suggestedNames.size());
+}
+
+TEST_F(DocumentFiles, ModifiedMarksFollowSavesUndoAndRedo)
+{
+    XFolderWindow* document = NewDocument();
+    const wxString name = document->GetProject()->GetName().ToWx();
+    struct Step
+    {
+        const char* what;
+        std::function<void()> act;
+        bool modified;
+        wxString caption;
+    };
+    script.paths = {PathOf("marks.xfd")};
+    const Step steps[] = {
+        {"new", [] {}, false, name},
+        {"page added", [&] { frame->AddPage(document); }, true, name + "*"},
+        {"undone", [&] { History(document)->Undo(); }, false, name},
+        {"redone", [&] { History(document)->Redo(); }, true, name + "*"},
+        {"saved", [&] { files->SaveDocument(document); }, false, "marks.xfd"},
+        {"undone after the save", [&] { History(document)->Undo(); }, true, "marks.xfd*"},
+        {"redone to the save", [&] { History(document)->Redo(); }, false, "marks.xfd"},
+        {"page setup changed", [&] {
+             document->GetProject()->SetPageSetupData(document->GetProject()->GetPageSetupData());
+         }, true, "marks.xfd*"},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        EXPECT_EQ(step.modified, files->UpdateModifiedMarks()) << step.what;
+        EXPECT_EQ(step.caption, notebook->GetPageText(0)) << step.what;
+    }
+}
+
+TEST_F(DocumentFiles, SaveAllStopsAtTheFirstDocumentThatIsNotSaved)
+{
+    XFolderWindow* first = NewDocument(2);
+    script.paths = {PathOf("first.xfd")};
+    ASSERT_TRUE(files->SaveDocument(first));
+    frame->AddPage(first);
+    XFolderWindow* unsaved = NewDocument(2);
+    XFolderWindow* third = NewDocument(2);
+
+    EXPECT_FALSE(files->SaveAllModified());
+    EXPECT_FALSE(first->GetProject()->IsModified());
+    EXPECT_TRUE(unsaved->GetProject()->IsModified());
+    EXPECT_TRUE(third->GetProject()->IsModified());
+    // The first save, then the unsaved document; the third is not asked about.
+    EXPECT_EQ(2u, script.suggestedNames.size());
+}
+
+enum class SaveAs
+{
+    ok,
+    cancelled,
+    failing,
+};
+
+struct XCloseCase
+{
+    int documents;
+    Answer answer;
+    SaveAs saveAs;
+    bool closes;
+    int pathQuestions;
+    int stillModified;
+};
+
+std::string Describe(const XCloseCase& c)
+{
+    const char* answers[] = {"yes", "no", "cancel"};
+    const char* outcomes[] = {"saved", "cancelled", "failing"};
+    return std::to_string(c.documents) + " document(s), " + answers[int(c.answer)] + ", Save As "
+           + outcomes[int(c.saveAs)];
+}
+
+const XCloseCase closeCases[] = {
+    {1, Answer::yes, SaveAs::ok, true, 1, 0},
+    {1, Answer::yes, SaveAs::cancelled, false, 1, 1},
+    {1, Answer::yes, SaveAs::failing, false, 1, 1},
+    {1, Answer::no, SaveAs::ok, true, 0, 1},
+    {1, Answer::cancel, SaveAs::ok, false, 0, 1},
+    {2, Answer::yes, SaveAs::ok, true, 2, 0},
+    {2, Answer::yes, SaveAs::cancelled, false, 1, 2},
+    {2, Answer::yes, SaveAs::failing, false, 1, 2},
+    {2, Answer::no, SaveAs::ok, true, 0, 2},
+    {2, Answer::cancel, SaveAs::ok, false, 0, 2},
+};
+
+TEST_F(DocumentFiles, ClosingTheFrameAsksOnceAndNeverLosesWorkTheUserWantsKept)
+{
+    for (const XCloseCase& c : closeCases) {
+        while (notebook->GetPageCount() > 0) {
+            notebook->DeletePage(0);
+        }
+        NewDocument();  // unmodified: never asked about, never saved
+        std::vector<XFolderWindow*> modified;
+        for (int i = 0; i < c.documents; ++i) {
+            modified.push_back(NewDocument(2));
+        }
+        script = XScript();
+        script.answers = {c.answer};
+        for (int i = 0; i < c.documents; ++i) {
+            const std::string name = "close" + std::to_string(i) + ".xfd";
+            script.paths.push_back(c.saveAs == SaveAs::ok       ? wxString(PathOf(name.c_str()))
+                                   : c.saveAs == SaveAs::failing ? wxString(PathOf(("missing/" + name).c_str()))
+                                                                 : wxString());
+        }
+        files->SetPrompts(script.Prompts());
+
+        EXPECT_EQ(c.closes, files->ConfirmClose()) << Describe(c);
+        EXPECT_EQ(1, script.saveQuestions) << Describe(c);
+        EXPECT_EQ(size_t(c.pathQuestions), script.suggestedNames.size()) << Describe(c);
+        EXPECT_EQ(c.saveAs == SaveAs::failing && c.answer == Answer::yes ? 1u : 0u, script.errors.size())
+            << Describe(c);
+        int stillModified = 0;
+        for (XFolderWindow* document : modified) {
+            stillModified += document->GetProject()->IsModified() ? 1 : 0;
+        }
+        EXPECT_EQ(c.stillModified, stillModified) << Describe(c);
+        EXPECT_EQ(size_t(c.documents + 1), notebook->GetPageCount()) << Describe(c);
+    }
+}
+
+TEST_F(DocumentFiles, ClosingATabAsksAboutItsDocumentAndStaysWhenItWasNotSaved)
+{
+    for (const XCloseCase& c : closeCases) {
+        if (c.documents != 1) {
+            continue;
+        }
+        while (notebook->GetPageCount() > 0) {
+            notebook->DeletePage(0);
+        }
+        NewDocument();
+        XFolderWindow* document = NewDocument(2);
+        script = XScript();
+        script.answers = {c.answer};
+        script.paths = {c.saveAs == SaveAs::ok        ? wxString(PathOf("tab.xfd"))
+                        : c.saveAs == SaveAs::failing ? wxString(PathOf("missing/tab.xfd"))
+                                                      : wxString()};
+        files->SetPrompts(script.Prompts());
+
+        // As the notebook's close button does: the event first, the page goes only when it was allowed.
+        wxAuiNotebookEvent close(wxEVT_AUINOTEBOOK_PAGE_CLOSE, notebook->GetId());
+        close.SetSelection(1);
+        close.SetEventObject(notebook);
+        notebook->GetEventHandler()->ProcessEvent(close);
+        EXPECT_EQ(c.closes, close.IsAllowed()) << Describe(c);
+        EXPECT_EQ(c.closes, document->GetProject() == nullptr) << Describe(c);
+        EXPECT_EQ(c.saveAs == SaveAs::ok && c.answer == Answer::yes, Exists(PathOf("tab.xfd"))) << Describe(c);
+        if (close.IsAllowed()) {
+            notebook->DeletePage(1);
+        } else {
+            EXPECT_TRUE(document->GetProject()->IsModified()) << Describe(c);
+        }
+        std::remove(PathOf("tab.xfd").c_str());
+
+        // An unmodified document closes without a question.
+        script.saveQuestions = 0;
+        wxAuiNotebookEvent plain(wxEVT_AUINOTEBOOK_PAGE_CLOSE, notebook->GetId());
+        plain.SetSelection(0);
+        plain.SetEventObject(notebook);
+        notebook->GetEventHandler()->ProcessEvent(plain);
+        EXPECT_TRUE(plain.IsAllowed());
+        EXPECT_EQ(0, script.saveQuestions);
+    }
+}
+
+TEST_F(DocumentFiles, TheFrameStaysOpenWhenClosingIsCancelledAndGoesOtherwise)
+{
+    NewDocument(2);
+    script.answers = {Answer::cancel, Answer::no};
+    files->SetPrompts(script.Prompts());
+    EXPECT_FALSE(frame->Close());
+    EXPECT_FALSE(wxPendingDelete.Member(frame));
+    EXPECT_TRUE(frame->IsShown());
+    EXPECT_EQ(1u, notebook->GetPageCount());
+
+    EXPECT_TRUE(frame->Close());
+    EXPECT_TRUE(wxPendingDelete.Member(frame));
+    EXPECT_EQ(2, script.saveQuestions);
+}
+} // namespace
