@@ -220,6 +220,13 @@ void XPageWindow::ApplyPendingScroll()
     scrollPending = false;
     // The range goes with the position: GTK forgets a range set while the window had no real size.
     SetScrollbars(1, 1, virtualWidth, virtualHeight, pendingScrollX, pendingScrollY, true);
+    // The rulers follow the scroll position only when they paint.
+    for (wxWindow* part : {static_cast<wxWindow*>(canvas), static_cast<wxWindow*>(horizontalRuler),
+                           static_cast<wxWindow*>(verticalRuler)}) {
+        if (part != nullptr) {
+            part->Refresh(false);
+        }
+    }
 }
 
 void XPageWindow::OnScrollChance(wxEvent& event)
