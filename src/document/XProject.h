@@ -55,8 +55,6 @@ public:
     // The modified mark, or any member that is modified.
     bool IsModified() const;
     void SetModified(bool value) { modified = value; }
-    // The members in the order they are saved: the host's tabs first, then members without a tab.
-    XList<XProjectMember*> MembersInSaveOrder(const XPageHost* host) const;
 
     // The paper size of the page setup in millimetres, A4 when the stored size is not believable.
     wxSize GetPageSize() const;
@@ -74,8 +72,11 @@ public:
     void RemoveMember(XProjectMember* member);
     bool HasMember(const XProjectMember* member) const;
     int GetMemberCount() const { return members.Count(); }
-    // In the order they were added; saving writes them in this order.
+    // In the order they were added.
     const XList<XProjectMember*>& GetMembers() const { return members; }
+    // The members in the order they are saved: in the order of the host's tabs (a page deleted and brought back
+    // by undo is last among the members but keeps its tab's place), then members without a tab.
+    XList<XProjectMember*> MembersInSaveOrder(const XPageHost* host) const;
     // Puts the listed members first, in the given order; the others follow in their present order. Entries
     // that are not members are skipped.
     void OrderMembers(const XList<XProjectMember*>& order);

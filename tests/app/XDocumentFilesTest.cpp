@@ -367,7 +367,11 @@ TEST_F(DocumentFiles, AFileOpenTwiceIsTwoDocuments)
     script.paths = {path};
     ASSERT_TRUE(files->SaveDocument(frame->GetCurrentDocument()));
     ASSERT_TRUE(files->OpenPath(path));
-    ASSERT_TRUE(files->OpenPath(path));
+    // File > Open: a cancelled dialog opens nothing, a chosen file opens once more.
+    files->OpenDocument();
+    ASSERT_EQ(2u, notebook->GetPageCount());
+    script.paths = {path};
+    files->OpenDocument();
     ASSERT_EQ(3u, notebook->GetPageCount());
     EXPECT_NE(Document(1)->GetProject(), Document(2)->GetProject());
     EXPECT_EQ(Utf8("twice.xfd"), notebook->GetPageText(2));
@@ -653,13 +657,17 @@ TEST_F(DocumentFiles, ClosingATabAsksAboutItsDocumentAndStaysWhenItWasNotSaved)
 
 TEST_F(DocumentFiles, TheFrameStaysOpenWhenClosingIsCancelledAndGoesOtherwise)
 {
+    EXPECT_TRUE(files->ConfirmClose()) << "nothing open, nothing to ask";
+    NewDocument();
+    EXPECT_TRUE(files->ConfirmClose()) << "nothing modified, nothing to ask";
+    EXPECT_EQ(0, script.saveQuestions);
     NewDocument(2);
     script.answers = {Answer::cancel, Answer::no};
     files->SetPrompts(script.Prompts());
     EXPECT_FALSE(frame->Close());
     EXPECT_FALSE(wxPendingDelete.Member(frame));
     EXPECT_TRUE(frame->IsShown());
-    EXPECT_EQ(1u, notebook->GetPageCount());
+    EXPECT_EQ(2u, notebook->GetPageCount());
 
     EXPECT_TRUE(frame->Close());
     EXPECT_TRUE(wxPendingDelete.Member(frame));
