@@ -1,7 +1,10 @@
 // Helpers for window tests: let the event loop run until something has happened.
 #pragma once
 
+#include "app/XMainFrame.h"
+
 #include <wx/app.h>
+#include <wx/toplevel.h>
 #include <wx/utils.h>
 
 #include <chrono>
@@ -35,4 +38,13 @@ inline std::string CommandOutput(const std::string& command)
         pclose(pipe);
     }
     return out;
+}
+
+// The program's main frame, which the test entry has started.
+inline XMainFrame* MainFrame()
+{
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto frame = dynamic_cast<XMainFrame*>(window))
+            return frame;
+    return nullptr;
 }

@@ -78,14 +78,6 @@ private:
     static std::string Pair(int a, int b) { return std::to_string(a) + "," + std::to_string(b); }
 };
 
-XMainFrame* MainFrame()
-{
-    for (wxWindow* window : wxTopLevelWindows)
-        if (auto frame = dynamic_cast<XMainFrame*>(window))
-            return frame;
-    return nullptr;
-}
-
 // The screen's pixels inside `rect` (screen coordinates).
 wxImage Screenshot(const wxRect& rect)
 {

@@ -22,14 +22,6 @@
 
 namespace
 {
-XMainFrame* MainFrame()
-{
-    for (wxWindow* window : wxTopLevelWindows)
-        if (auto frame = dynamic_cast<XMainFrame*>(window))
-            return frame;
-    return nullptr;
-}
-
 bool Exists(const std::string& path)
 {
     struct stat info;

@@ -31,14 +31,6 @@ namespace
 {
 using Ids = XCommandIds;
 
-XMainFrame* MainFrame()
-{
-    for (wxWindow* window : wxTopLevelWindows)
-        if (auto frame = dynamic_cast<XMainFrame*>(window))
-            return frame;
-    return nullptr;
-}
-
 // Keeps every message logged while it is the active log target.
 class CapturedLog : public wxLog
 {

@@ -28,14 +28,6 @@
 
 namespace
 {
-XMainFrame* MainFrame()
-{
-    for (wxWindow* window : wxTopLevelWindows)
-        if (auto frame = dynamic_cast<XMainFrame*>(window))
-            return frame;
-    return nullptr;
-}
-
 XString Utf8(const char* text)
 {
     return XString(text);

@@ -8,14 +8,6 @@
 
 namespace
 {
-XMainFrame* MainFrame()
-{
-    for (wxWindow* window : wxTopLevelWindows)
-        if (auto frame = dynamic_cast<XMainFrame*>(window))
-            return frame;
-    return nullptr;
-}
-
 TEST(MainFrame, AppearsOnTheScreenTitledQuorel)
 {
     XMainFrame* frame = MainFrame();
