@@ -67,9 +67,5 @@ public:
         idEndsItemLast = 83,
         idLock = 84,
         idShadow = 85,
-        idAddPage = 86,
-        idDeletePage = 87,
-        idRenamePage = 88,
-        idReorderPages = 89,
     };
 };

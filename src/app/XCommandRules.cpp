@@ -97,10 +97,10 @@ bool XCommandRules::Evaluate(int id, const State& s, Result& out)
         out.enable = s.anyModified;
         break;
     case Rule::undo:
-        out.enable = onPage && s.undoCount > 0;
+        out.enable = s.documentOpen && s.undoCount > 0;
         break;
     case Rule::redo:
-        out.enable = onPage && s.redoCount > 0;
+        out.enable = s.documentOpen && s.redoCount > 0;
         break;
     case Rule::selection:
         out.enable = selected;

@@ -12,7 +12,7 @@ public:
         documentOpen,  // a document is open
         save,          // the selected document is modified
         saveAll,       // some open document is modified
-        undo,          // the current page's history has something to undo
+        undo,          // the selected document's history has something to undo
         redo,          // ... something to redo
         selection,     // the current page has a selection
         paste,         // the clipboard offers something to paste
@@ -38,7 +38,7 @@ public:
         bool documentModified = false;  // the selected tab's document is modified
         bool anyModified = false;       // some open document is modified
         bool hasController = false;     // the edit context has a current controller
-        int undoCount = 0;              // of the current controller's history
+        int undoCount = 0;              // of the selected document's history
         int redoCount = 0;
         int selectionCount = 0;         // figures selected on the current page
         bool singleSelectionIsGroup = false;

@@ -2,16 +2,15 @@
 
 #include "app/XMainFrame.h"
 #include "document/XProject.h"
-#include "editing/XEditContext.h"
-#include "figures/XFigLayer.h"
 #include "text/XTextTable.h"
 #include "widgets/XFolderWindow.h"
-#include "widgets/XPageWindow.h"
 
-#include <wx/aui/auibook.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/msgdlg.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace
 {
@@ -72,7 +71,6 @@ void XDocumentFiles::SetPrompts(const Prompts& replacement)
 void XDocumentFiles::NewDocument()
 {
     frame.NewDocument();
-    UpdateModifiedMarks();
 }
 
 void XDocumentFiles::OpenDocument()
@@ -85,52 +83,30 @@ void XDocumentFiles::OpenDocument()
 
 bool XDocumentFiles::OpenPath(const wxString& path)
 {
-    wxAuiNotebook* notebook = frame.GetNotebook();
     wxFileName file(path);
     file.MakeAbsolute();
     const wxString fullPath = file.GetFullPath();
 
-    // Everything is read into a hidden folder window of a new project; only a file read whole reaches the
-    // notebook, so a damaged file leaves no trace.
-    XFolderWindow* folder = new XFolderWindow;
-    folder->Hide();
-    folder->Create(notebook, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_SUNKEN, "panel");
+    // The file is read into a document of its own that the frame shows only once it was read whole, so a
+    // damaged file leaves no trace.
     XProject* project = new XProject;
-    project->SetPath(XString::FromWx(fullPath));
     project->SetName(XString::FromWx(file.GetFullName()));
-
-    // Adding the pages makes each one current in turn; a failed read must leave the current page as it was.
-    XCanvasController* current = XEditContext::Get().GetCurrentController();
-    const int layerCounter = XFigLayer::GetLayerCounter();
     XString error;
-    const bool loaded = project->Load(
-        XString::FromWx(fullPath), *folder,
-        [folder]() -> XProjectMember* {
-            return new XPageWindow(folder, false, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                   wxHSCROLL | wxVSCROLL, "panel");
-        },
-        error);
-    if (!loaded) {
+    if (!project->Load(XString::FromWx(fullPath), error)) {
         delete project;
-        folder->Destroy();
-        XFigLayer::SetLayerCounter(layerCounter);
-        XEditContext::Get().SetCurrentController(current);
         ShowFileError(error.ToWx());
         return false;
     }
-    folder->SetProject(project);
-    notebook->AddPage(folder, project->GetName().ToWx(), true);
-    folder->MakeShownPageCurrent();
-    UpdateModifiedMarks();
+    frame.AddDocument(project);
     return true;
 }
 
 bool XDocumentFiles::SaveDocument(XFolderWindow* folder)
 {
-    XProject* project = folder != nullptr ? folder->GetProject() : nullptr;
-    if (project == nullptr) {
+    if (folder == nullptr) {
         return false;
     }
+    XProject* project = folder->GetProject();
     if (project->GetPath().IsEmpty()) {
         return SaveDocumentAs(folder);
     }
@@ -139,10 +115,10 @@ bool XDocumentFiles::SaveDocument(XFolderWindow* folder)
 
 bool XDocumentFiles::SaveDocumentAs(XFolderWindow* folder)
 {
-    XProject* project = folder != nullptr ? folder->GetProject() : nullptr;
-    if (project == nullptr) {
+    if (folder == nullptr) {
         return false;
     }
+    XProject* project = folder->GetProject();
     const wxString path = prompts.askPath(true, project->GetName().ToWx());
     if (path.empty()) {
         return false;
@@ -153,66 +129,38 @@ bool XDocumentFiles::SaveDocumentAs(XFolderWindow* folder)
 bool XDocumentFiles::SaveTo(XFolderWindow* folder, const wxString& path, bool takeFileName)
 {
     XProject* project = folder->GetProject();
-    XString error;
-    if (!project->Save(XString::FromWx(path), folder, error)) {
-        ShowFileError(error.ToWx());
-        UpdateModifiedMarks();
-        return false;
-    }
+    // The name is taken before saving, so that the history's "saved" news shows the document under its new
+    // name; a failed save gives the old name back.
+    const XString oldName = project->GetName();
     if (takeFileName) {
         project->SetName(XString::FromWx(FileNameOf(path)));
-        project->SetModified(false);
     }
-    UpdateModifiedMarks();
+    XString error;
+    if (!project->Save(XString::FromWx(path), error)) {
+        project->SetName(oldName);
+        ShowFileError(error.ToWx());
+        return false;
+    }
     return true;
 }
 
 bool XDocumentFiles::SaveAllModified()
 {
-    wxAuiNotebook* notebook = frame.GetNotebook();
-    // A save can show dialogs, so the tabs are looked at afresh each time.
-    for (size_t i = 0; i < notebook->GetPageCount(); ++i) {
-        auto* folder = dynamic_cast<XFolderWindow*>(notebook->GetPage(i));
-        if (folder == nullptr || folder->GetProject() == nullptr || !folder->GetProject()->IsModified()) {
-            continue;
-        }
-        if (!SaveDocument(folder)) {
+    // A save can show dialogs, so the documents are looked at afresh each time.
+    for (size_t i = 0; i < frame.GetDocuments().size(); ++i) {
+        XFolderWindow* folder = frame.GetDocuments()[i];
+        if (folder->GetProject()->IsModified() && !SaveDocument(folder)) {
             return false;
         }
     }
     return true;
 }
 
-bool XDocumentFiles::UpdateModifiedMarks()
-{
-    wxAuiNotebook* notebook = frame.GetNotebook();
-    if (notebook == nullptr) {
-        return false;
-    }
-    bool anyModified = false;
-    for (size_t i = 0; i < notebook->GetPageCount(); ++i) {
-        auto* folder = dynamic_cast<XFolderWindow*>(notebook->GetPage(i));
-        XProject* project = folder != nullptr ? folder->GetProject() : nullptr;
-        if (project == nullptr) {
-            continue;
-        }
-        const bool modified = project->IsModified();
-        anyModified = anyModified || modified;
-        wxString caption = project->GetName().ToWx();
-        if (modified) {
-            caption += "*";
-        }
-        // Captions are set only when they change: this runs at every idle update.
-        if (notebook->GetPageText(i) != caption) {
-            notebook->SetPageText(i, caption);
-        }
-    }
-    return anyModified;
-}
-
 bool XDocumentFiles::ConfirmClose()
 {
-    if (!UpdateModifiedMarks()) {
+    const std::vector<XFolderWindow*> folders = frame.GetDocuments();
+    if (std::none_of(folders.begin(), folders.end(),
+                     [](const XFolderWindow* folder) { return folder->GetProject()->IsModified(); })) {
         return true;
     }
     switch (prompts.askSave(wxString())) {

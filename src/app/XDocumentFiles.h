@@ -1,6 +1,5 @@
-// The file commands of the main frame: new, open, save, save as and save all, the modified marks on the
-// notebook's captions, and the questions asked before a document or the frame closes. The menus call it; the
-// frame's close flows and the command line go through it.
+// The file commands of the main frame: new, open, save, save as and save all, and the questions asked before a
+// document or the frame closes. The menus call it; the frame's close flows and the command line go through it.
 #pragma once
 
 #include <wx/string.h>
@@ -62,9 +61,6 @@ public:
     bool SaveDocumentAs(XFolderWindow* folder);
     // Saves every modified document in tab order, stopping at the first that is cancelled or fails (false).
     bool SaveAllModified();
-    // Captions every tab with its document's name, followed by "*" while the document is modified. Answers
-    // whether any document is modified.
-    bool UpdateModifiedMarks();
     // Before the frame closes: one question for all modified documents. Yes saves them all; false (the frame
     // must stay open) when the user cancels or any of them is not saved.
     bool ConfirmClose();

@@ -5,61 +5,26 @@
 #include "app/XMainToolBar.h"
 #include "app/XStyleToolBar.h"
 #include "app/XToolChoice.h"
-#include "core/XArray.h"
-#include "document/XCmdPageAdd.h"
-#include "document/XCmdPageDel.h"
-#include "document/XCmdPageReorder.h"
-#include "document/XCmdPageSwitch.h"
+#include "document/XPage.h"
 #include "document/XProject.h"
 #include "editing/XCanvasController.h"
 #include "editing/XCmdManager.h"
 #include "editing/XEditContext.h"
 #include "text/XTextTable.h"
-#include "widgets/XCanvasWindow.h"
-#include "widgets/XFolderTabCtrl.h"
 #include "widgets/XFolderWindow.h"
-#include "widgets/XPageReorderDlg.h"
-#include "widgets/XPageWindow.h"
 
-#include <wx/artprov.h>
 #include <wx/aui/auibook.h>
 #include <wx/clipbrd.h>
 #include <wx/gdicmn.h>
 #include <wx/log.h>
-#include <wx/menu.h>
 #include <wx/statusbr.h>
-#include <wx/utils.h>
 
-#include <cmath>
+#include <algorithm>
 #include <utility>
 
 namespace
 {
-constexpr double mmPerInch = 25.4;
-constexpr int fallbackDotsPerInch = 96;
 constexpr double gridStepMm = 5.0;
-
-// The page-name pattern from the text table, used only when it formats exactly one number: a text file could
-// hold any pattern, and a stray conversion would read arguments that are not there.
-const char* PageNamePattern()
-{
-    const char* pattern = XTextTable::Gui("page.new.name");
-    int numbers = 0;
-    for (const char* p = pattern; *p != '\0'; ++p) {
-        if (*p != '%') {
-            continue;
-        }
-        if (p[1] == '%') {
-            ++p;
-        } else if (p[1] == 'd') {
-            ++numbers;
-            ++p;
-        } else {
-            return "%d";
-        }
-    }
-    return numbers == 1 ? pattern : "%d";
-}
 
 // Docking panes of the toolbars.
 constexpr int toolPaneMinWidth = 400;
@@ -106,16 +71,6 @@ bool ClipboardOffersData()
     return false;
 }
 
-// The folder window a window belongs to, or null.
-XFolderWindow* FolderOf(wxWindow* window)
-{
-    for (; window != nullptr; window = window->GetParent()) {
-        if (auto* folder = dynamic_cast<XFolderWindow*>(window)) {
-            return folder;
-        }
-    }
-    return nullptr;
-}
 } // namespace
 
 XMainFrame::XMainFrame(wxWindow* parent, wxWindowID id, const wxString& title,
@@ -135,12 +90,12 @@ XMainFrame::XMainFrame(wxWindow* parent, wxWindowID id, const wxString& title,
     auiManager.Update();
 
     XEditContext::Get().SetStatusSink(this);
-    XEditContext::Get().SetGridSize(MmToPixels(gridStepMm, gridStepMm).x);
+    XPage::SetDotsPerInch(wxGetDisplayPPI());
+    XEditContext::Get().SetGridSize(XPage::MmToPixels(gridStepMm, gridStepMm).x);
 
     Bind(wxEVT_CLOSE_WINDOW, &XMainFrame::OnClose, this);
-    Bind(wxEVT_CONTEXT_MENU, &XMainFrame::OnContextMenu, this);
-    Bind(wxEVT_MENU, &XMainFrame::OnPageCommand, this, idAddPage, idReorderPages);
     BindCommands();
+    ShowDocumentState();
 }
 
 XMainFrame::~XMainFrame()
@@ -150,9 +105,12 @@ XMainFrame::~XMainFrame()
         XEditContext::Get().SetStatusSink(nullptr);
     }
     auiManager.UnInit();
-    // Each project goes before its folder window: its commands hold that window's pages.
-    for (size_t i = 0; i < notebook->GetPageCount(); ++i) {
-        DeleteProject(dynamic_cast<XFolderWindow*>(notebook->GetPage(i)));
+    // The views go first: each follows its document until it is destroyed.
+    notebook->Unbind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, &XMainFrame::OnNotebookPageChanged, this);
+    notebook->DeleteAllPages();
+    for (XProject* project : documents) {
+        project->GetHistory().RemoveListener(this);
+        delete project;
     }
 }
 
@@ -179,168 +137,103 @@ XFolderWindow* XMainFrame::GetCurrentDocument() const
     return selected >= 0 ? dynamic_cast<XFolderWindow*>(notebook->GetPage(selected)) : nullptr;
 }
 
-// A screen device context in metric mode converts at a fixed 72 dots per inch on some platforms, whatever the
-// screen has, so the conversion uses the display's resolution directly.
-wxSize XMainFrame::MmToPixels(double widthMm, double heightMm)
-{
-    const wxSize ppi = wxGetDisplayPPI();
-    const int dpiX = ppi.x > 0 ? ppi.x : fallbackDotsPerInch;
-    const int dpiY = ppi.y > 0 ? ppi.y : fallbackDotsPerInch;
-    auto convert = [](double mm, int dpi) {
-        const double pixels = mm * dpi / mmPerInch;
-        return std::isfinite(pixels) && pixels > 0.0 && pixels < XPageWindow::maxPageExtent
-                   ? int(std::lround(pixels))
-                   : 0;
-    };
-    return wxSize(convert(widthMm, dpiX), convert(heightMm, dpiY));
-}
-
 XFolderWindow* XMainFrame::NewDocument()
 {
-    XProject* project = new XProject;
-    XPageWindow* page = CreatePageWindow(project, nullptr);
-    if (page == nullptr) {
-        delete project;
-        return nullptr;
-    }
-    project->SetModified(false);
-    return FolderOf(page);
+    return AddDocument(XProject::NewDocument());
 }
 
-XPageWindow* XMainFrame::CreatePageWindow(XProject* project, XFolderWindow* folder)
+XFolderWindow* XMainFrame::AddDocument(XProject* project)
 {
-    if (project == nullptr) {
-        return nullptr;
-    }
-    const bool isNewFolder = folder == nullptr;
-    if (isNewFolder) {
-        folder = new XFolderWindow(notebook, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_SUNKEN, "panel");
-        folder->SetProject(project);
-    }
-
-    XPageWindow* page =
-        new XPageWindow(folder, true, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxHSCROLL | wxVSCROLL, "panel");
-
-    const wxSize paperMm = project->GetPageSize();
-    const wxSize paper = MmToPixels(paperMm.x, paperMm.y);
-    XString name;
-    name.Format(PageNamePattern(), folder->GetPageCount() + 1);
-
-    double originX = pageOriginX;
-    double originY = pageOriginY;
-    XEditContext::Get().Snap(originX, originY);
-
-    XPageWindow::Geometry geometry;
-    geometry.virtualWidth = paper.x + XPageWindow::scrollMarginX;
-    geometry.virtualHeight = paper.y + XPageWindow::scrollMarginY;
-    geometry.pageWidth = paper.x;
-    geometry.pageHeight = paper.y;
-    geometry.originX = std::trunc(originX);
-    geometry.originY = std::trunc(originY);
-    geometry.scaleX = double(paper.x) / paperMm.x;
-    geometry.scaleY = double(paper.y) / paperMm.y;
-    if (!page->SetGeometry(geometry)) {
-        // The page setup or the display gave no usable size; an A4 page at the fallback resolution stands in.
-        const wxSize a4 = wxSize(std::lround(210 * fallbackDotsPerInch / mmPerInch),
-                                 std::lround(297 * fallbackDotsPerInch / mmPerInch));
-        geometry.virtualWidth = a4.x + XPageWindow::scrollMarginX;
-        geometry.virtualHeight = a4.y + XPageWindow::scrollMarginY;
-        geometry.pageWidth = a4.x;
-        geometry.pageHeight = a4.y;
-        geometry.scaleX = geometry.scaleY = fallbackDotsPerInch / mmPerInch;
-        page->SetGeometry(geometry);
-    }
-
-    page->SetPageName(name);
-    page->GetController()->SetCmdManager(project->GetCmdManager());
-    folder->AddPageTab(page, name);
-    if (isNewFolder) {
-        notebook->AddPage(folder, project->GetName().ToWx(), true);
-    }
-    page->ScrollToPage();
-    project->AddMember(page);
-    return page;
+    documents.push_back(project);
+    project->GetHistory().AddListener(this);
+    auto* folder = new XFolderWindow(notebook, project, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_SUNKEN,
+                                     "panel");
+    notebook->AddPage(folder, project->GetName().ToWx(), true);
+    folder->MakeShownPageCurrent();
+    ShowDocumentState();
+    return folder;
 }
 
-void XMainFrame::AddPage(XFolderWindow* folder)
+bool XMainFrame::CloseDocument(XFolderWindow* folder)
 {
-    XProject* project = folder ? folder->GetProject() : nullptr;
-    if (project == nullptr) {
-        return;
+    const int index = notebook->GetPageIndex(folder);
+    if (index == wxNOT_FOUND || !documentFiles.ConfirmCloseDocument(folder)) {
+        return false;
     }
-    XPageWindow* page = CreatePageWindow(project, folder);
-    if (page != nullptr) {
-        project->GetCmdManager()->Add(new XCmdPageAdd(page->GetController(), project, folder, page));
+    XProject* project = folder->GetProject();
+    notebook->DeletePage(size_t(index));
+    project->GetHistory().RemoveListener(this);
+    documents.erase(std::remove(documents.begin(), documents.end(), project), documents.end());
+    delete project;
+    if (XFolderWindow* shown = GetCurrentDocument()) {
+        shown->MakeShownPageCurrent();
     }
+    ShowDocumentState();
+    return true;
 }
 
-void XMainFrame::DeletePage(XFolderWindow* folder)
+std::vector<XFolderWindow*> XMainFrame::GetDocuments() const
 {
-    XProject* project = folder ? folder->GetProject() : nullptr;
-    if (project == nullptr || folder->GetPageCount() < 2) {
-        return;
+    std::vector<XFolderWindow*> folders;
+    for (size_t i = 0; i < notebook->GetPageCount(); ++i) {
+        if (auto* folder = dynamic_cast<XFolderWindow*>(notebook->GetPage(i))) {
+            folders.push_back(folder);
+        }
     }
-    const int index = folder->GetShownPage();
-    XProjectMember* page = folder->GetPageAt(index);
-    if (page == nullptr) {
-        return;
-    }
-    XCmdPageDel* command = new XCmdPageDel(page->GetController(), project, folder, page, index);
-    command->Redo();
-    project->GetCmdManager()->Add(command);
+    return folders;
 }
 
-void XMainFrame::RenamePage(XFolderWindow* folder)
+void XMainFrame::OnHistoryChanged(XCmdManager& history, Change change)
 {
-    if (folder != nullptr && folder->GetTabCtrl() != nullptr) {
-        folder->GetTabCtrl()->BeginRename(folder->GetShownPage());
+    ShowDocumentState();
+}
+
+void XMainFrame::ShowDocumentState()
+{
+    bool anyModified = false;
+    const std::vector<XFolderWindow*> folders = GetDocuments();
+    for (size_t i = 0; i < folders.size(); ++i) {
+        const XProject* project = folders[i]->GetProject();
+        anyModified = anyModified || project->IsModified();
+        const wxString caption = project->GetName().ToWx() + (project->IsModified() ? "*" : "");
+        if (notebook->GetPageText(i) != caption) {
+            notebook->SetPageText(i, caption);
+        }
+    }
+
+    const XFolderWindow* shown = GetCurrentDocument();
+    const wxString title = shown != nullptr ? notebook->GetPageText(size_t(notebook->GetSelection()))
+                                                  + wxString::FromUTF8(" — ") + programName
+                                            : wxString(programName);
+    if (GetTitle() != title) {
+        SetTitle(title);
+    }
+
+    XCommandRules::State state;
+    state.documentOpen = shown != nullptr;
+    state.anyModified = anyModified;
+    if (shown != nullptr) {
+        const XCmdManager& history = shown->GetProject()->GetHistory();
+        state.documentModified = history.IsModified();
+        state.undoCount = history.GetUndoCount();
+        state.redoCount = history.GetRedoCount();
+    }
+    for (int id : {XCommandIds::idSave, XCommandIds::idSaveAll, XCommandIds::idUndo, XCommandIds::idRedo}) {
+        XCommandRules::Result result;
+        XCommandRules::Evaluate(id, state, result);
+        EnableCommand(id, result.enable);
     }
 }
 
-void XMainFrame::ReorderPages(XFolderWindow* folder)
+void XMainFrame::EnableCommand(int id, bool enable)
 {
-    XProject* project = folder ? folder->GetProject() : nullptr;
-    if (project == nullptr || folder->GetTabCtrl() == nullptr) {
-        return;
+    if (mainMenuBar->IsEnabled(id) != enable) {
+        mainMenuBar->Enable(id, enable);
     }
-    XArray<XString> names;
-    for (int i = 0; i < folder->GetPageCount(); ++i) {
-        names.Append(folder->GetTabCtrl()->GetTab(i)->text);
+    if (mainToolBar->GetToolEnabled(id) != enable) {
+        mainToolBar->EnableTool(id, enable);
+        mainToolBar->Refresh(false);
     }
-    XPageReorderDlg dialog(this, names);
-    dialog.Centre(wxBOTH);
-    if (dialog.ShowModal() != wxID_OK || !dialog.IsReordered()) {
-        return;
-    }
-    XProjectMember* shown = folder->GetPageAt(folder->GetShownPage());
-    XCmdPageReorder* command =
-        new XCmdPageReorder(shown ? shown->GetController() : nullptr, project, folder, dialog.GetOrder());
-    if (!command->IsEffective()) {
-        delete command;
-        return;
-    }
-    command->Redo();
-    project->GetCmdManager()->Add(command);
-}
-
-wxMenu* XMainFrame::CreatePageMenu(const XFolderWindow* folder)
-{
-    wxMenu* menu = new wxMenu;
-    wxMenuItem* add = new wxMenuItem(menu, idAddPage, XTextTable::GuiWx("menu.addPage.title"),
-                                     XTextTable::GuiWx("menu.addPage.status"));
-    add->SetBitmap(wxArtProvider::GetBitmap(wxART_NEW, wxART_MENU));
-    menu->Append(add);
-    wxMenuItem* remove = new wxMenuItem(menu, idDeletePage, XTextTable::GuiWx("menu.delPage.title"),
-                                        XTextTable::GuiWx("menu.delPage.status"));
-    remove->SetBitmap(wxArtProvider::GetBitmap(wxART_DELETE, wxART_MENU));
-    menu->Append(remove);
-    menu->Append(idRenamePage, XTextTable::GuiWx("menu.renamePage.title"), XTextTable::GuiWx("menu.renamePage.status"));
-    menu->Append(idReorderPages, XTextTable::GuiWx("menu.reorderPage.title"),
-                 XTextTable::GuiWx("menu.reorderPage.status"));
-    const bool several = folder != nullptr && folder->GetPageCount() > 1;
-    menu->Enable(idDeletePage, several);
-    menu->Enable(idReorderPages, several);
-    return menu;
 }
 
 void XMainFrame::OnNotebookPageChanged(wxAuiNotebookEvent& event)
@@ -348,22 +241,17 @@ void XMainFrame::OnNotebookPageChanged(wxAuiNotebookEvent& event)
     if (XFolderWindow* folder = GetCurrentDocument()) {
         folder->MakeShownPageCurrent();
     }
+    ShowDocumentState();
     event.Skip();
 }
 
 void XMainFrame::OnNotebookPageClose(wxAuiNotebookEvent& event)
 {
-    const int index = event.GetSelection();
-    if (index >= 0) {
-        auto* folder = dynamic_cast<XFolderWindow*>(notebook->GetPage(index));
-        // A document the user wants saved stays open when it was not saved.
-        if (!documentFiles.ConfirmCloseDocument(folder)) {
-            event.Veto();
-            return;
-        }
-        DeleteProject(folder);
+    // The notebook would delete the tab itself; the document must be asked about and deleted with it.
+    event.Veto();
+    if (auto* folder = dynamic_cast<XFolderWindow*>(notebook->GetPage(size_t(event.GetSelection())))) {
+        CallAfter([this, folder]() { CloseDocument(folder); });
     }
-    event.Skip();
 }
 
 void XMainFrame::OnClose(wxCloseEvent& event)
@@ -373,83 +261,6 @@ void XMainFrame::OnClose(wxCloseEvent& event)
         return;
     }
     Destroy();
-}
-
-int XMainFrame::SelectPageTabAt(XFolderWindow* folder, const wxPoint& screen)
-{
-    XFolderTabCtrl* tabs = folder ? folder->GetTabCtrl() : nullptr;
-    if (tabs == nullptr) {
-        return -1;
-    }
-    const wxPoint point = tabs->ScreenToClient(screen);
-    const int index = tabs->HitTest(point.x, point.y);
-    if (index < 0) {
-        return -1;
-    }
-    const int before = folder->GetShownPage();
-    const int after = folder->ShowPage(index);
-    if (after >= 0 && after != before && folder->GetProject() != nullptr) {
-        XProjectMember* page = folder->GetPageAt(after);
-        folder->GetProject()->GetCmdManager()->Add(
-            new XCmdPageSwitch(page ? page->GetController() : nullptr, folder, before, after));
-    }
-    return index;
-}
-
-void XMainFrame::OnContextMenu(wxContextMenuEvent& event)
-{
-    auto* tabs = dynamic_cast<XFolderTabCtrl*>(event.GetEventObject());
-    XFolderWindow* folder = tabs ? FolderOf(tabs) : nullptr;
-    if (folder == nullptr || folder->GetTabCtrl() != tabs || folder->GetProject() == nullptr) {
-        event.Skip();
-        return;
-    }
-    wxPoint screen = event.GetPosition();
-    if (screen == wxDefaultPosition) {
-        screen = wxGetMousePosition();
-    }
-    if (SelectPageTabAt(folder, screen) < 0) {
-        return;
-    }
-    wxMenu* menu = CreatePageMenu(folder);
-    const int chosen = tabs->GetPopupMenuSelectionFromUser(*menu, tabs->ScreenToClient(screen));
-    delete menu;
-    RunPageCommand(chosen, folder);
-}
-
-void XMainFrame::OnPageCommand(wxCommandEvent& event)
-{
-    RunPageCommand(event.GetId(), GetCurrentDocument());
-}
-
-void XMainFrame::RunPageCommand(int id, XFolderWindow* folder)
-{
-    switch (id) {
-    case idAddPage:
-        AddPage(folder);
-        break;
-    case idDeletePage:
-        DeletePage(folder);
-        break;
-    case idRenamePage:
-        RenamePage(folder);
-        break;
-    case idReorderPages:
-        ReorderPages(folder);
-        break;
-    default:
-        break;
-    }
-}
-
-void XMainFrame::DeleteProject(XFolderWindow* folder)
-{
-    if (folder == nullptr) {
-        return;
-    }
-    XProject* project = folder->GetProject();
-    folder->SetProject(nullptr);
-    delete project;
 }
 
 void XMainFrame::CreateToolBars()
@@ -488,9 +299,11 @@ void XMainFrame::BindCommands()
     Bind(wxEVT_AUITOOLBAR_TOOL_DROPDOWN, &XMainFrame::OnUnfinishedCommand, this, Ids::idTextColour,
          Ids::idLineEnds);
 
+    // Save, Save All, Undo and Redo follow the documents' histories instead (ShowDocumentState).
     const std::pair<int, int> ruled[] = {
-        {Ids::idSave, Ids::idPrint},          {Ids::idCut, Ids::idRedo},          {Ids::idGroup, Ids::idSendBackward},
-        {Ids::idToolPointer, Ids::idToolRotate}, {Ids::idFontFace, Ids::idLineEnds}, {Ids::idLock, Ids::idShadow},
+        {Ids::idSaveAs, Ids::idSaveAs},          {Ids::idPageSetup, Ids::idPrint},   {Ids::idCut, Ids::idPaste},
+        {Ids::idGroup, Ids::idSendBackward},     {Ids::idToolPointer, Ids::idToolRotate},
+        {Ids::idFontFace, Ids::idLineEnds},      {Ids::idLock, Ids::idShadow},
     };
     for (const auto& range : ruled) {
         Bind(wxEVT_UPDATE_UI, &XMainFrame::OnUpdateCommand, this, range.first, range.second);
@@ -510,7 +323,7 @@ void XMainFrame::OnOpen(wxCommandEvent& event)
 void XMainFrame::OnSave(wxCommandEvent& event)
 {
     XFolderWindow* folder = GetCurrentDocument();
-    if (folder != nullptr && folder->GetProject() != nullptr) {
+    if (folder != nullptr) {
         documentFiles.SaveDocument(folder);
     }
 }
@@ -518,7 +331,7 @@ void XMainFrame::OnSave(wxCommandEvent& event)
 void XMainFrame::OnSaveAs(wxCommandEvent& event)
 {
     XFolderWindow* folder = GetCurrentDocument();
-    if (folder != nullptr && folder->GetProject() != nullptr) {
+    if (folder != nullptr) {
         documentFiles.SaveDocumentAs(folder);
     }
 }
@@ -537,17 +350,15 @@ void XMainFrame::OnExit(wxCommandEvent& event)
 
 void XMainFrame::OnUndo(wxCommandEvent& event)
 {
-    XCanvasController* controller = XEditContext::Get().GetCurrentController();
-    if (controller != nullptr && controller->GetCmdManager() != nullptr) {
-        controller->GetCmdManager()->Undo();
+    if (XFolderWindow* folder = GetCurrentDocument()) {
+        folder->GetProject()->GetHistory().Undo();
     }
 }
 
 void XMainFrame::OnRedo(wxCommandEvent& event)
 {
-    XCanvasController* controller = XEditContext::Get().GetCurrentController();
-    if (controller != nullptr && controller->GetCmdManager() != nullptr) {
-        controller->GetCmdManager()->Redo();
+    if (XFolderWindow* folder = GetCurrentDocument()) {
+        folder->GetProject()->GetHistory().Redo();
     }
 }
 
@@ -612,23 +423,9 @@ XCommandRules::State XMainFrame::CollectCommandState(int id)
 {
     XCommandRules::State state;
     state.documentOpen = notebook->GetPageCount() > 0;
-    XFolderWindow* folder = GetCurrentDocument();
-    state.documentModified = folder != nullptr && folder->GetProject() != nullptr && folder->GetProject()->IsModified();
-    if (id == XCommandIds::idSaveAll) {
-        documentFiles.UpdateModifiedMarks();
-        for (size_t i = 0; i < notebook->GetPageCount() && !state.anyModified; ++i) {
-            auto* tab = dynamic_cast<XFolderWindow*>(notebook->GetPage(i));
-            state.anyModified = tab != nullptr && tab->GetProject() != nullptr && tab->GetProject()->IsModified();
-        }
-    }
 
     const XEditContext& context = XEditContext::Get();
-    XCanvasController* controller = context.GetCurrentController();
-    state.hasController = controller != nullptr;
-    if (controller != nullptr && controller->GetCmdManager() != nullptr) {
-        state.undoCount = controller->GetCmdManager()->GetUndoCount();
-        state.redoCount = controller->GetCmdManager()->GetRedoCount();
-    }
+    state.hasController = context.GetCurrentController() != nullptr;
     // Asking the clipboard is a round trip to the display server: only for Paste, and only when it could matter.
     if (id == XCommandIds::idPaste && state.documentOpen && state.hasController) {
         state.clipboardOffersData = ClipboardOffersData();

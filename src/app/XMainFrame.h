@@ -1,51 +1,45 @@
 // The main window: documents notebook in the centre, toolbars, shape pane and status bar,
-// laid out by the docking manager. It owns the open documents (one project per notebook tab),
-// creates their pages, answers the menu and toolbar commands with their enable rules, runs the
-// page commands of the page tabs' context menu and shows the editing code's status texts.
+// laid out by the docking manager. It owns the open documents (one project per notebook tab, shown by
+// a folder window), answers the menu and toolbar commands with their enable rules, follows each
+// document's history (tab captions, title, Save and Undo state) and shows the editing code's status
+// texts.
 #pragma once
 
 #include "app/XCommandIds.h"
 #include "app/XCommandRules.h"
 #include "app/XDocumentFiles.h"
+#include "editing/XHistoryListener.h"
 #include "editing/XStatusHandler.h"
 
 #include <wx/aui/aui.h>
 #include <wx/frame.h>
 
+#include <vector>
+
 class wxAuiNotebook;
 class wxAuiNotebookEvent;
-class wxMenu;
 class wxUpdateUIEvent;
 class XFolderWindow;
 class XMainMenuBar;
 class XMainToolBar;
-class XPageWindow;
 class XProject;
 class XStyleToolBar;
 
-class XMainFrame : public wxFrame, public XStatusHandler
+class XMainFrame : public wxFrame, public XStatusHandler, public XHistoryListener
 {
 public:
-    // Command ids of the page commands (the page tabs' context menu).
-    enum
-    {
-        idAddPage = XCommandIds::idAddPage,
-        idDeletePage = XCommandIds::idDeletePage,
-        idRenamePage = XCommandIds::idRenamePage,
-        idReorderPages = XCommandIds::idReorderPages,
-    };
-
-    // Where a new page's paper starts on the canvas, before snapping to the grid.
-    static constexpr double pageOriginX = 200.0;
-    static constexpr double pageOriginY = 150.0;
+    // The program's name, the frame's title without a document.
+    static constexpr const char* programName = "Quorel";
 
     XMainFrame(wxWindow* parent, wxWindowID id, const wxString& title,
                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
                long style = wxDEFAULT_FRAME_STYLE, const wxString& name = "MainFrame");
-    // Deletes the project of every open document before the windows go.
+    // Closes the views of every open document, then deletes the documents.
     ~XMainFrame() override;
 
     void ShowStatus(const XString& text) override;
+    // A document's history changed: captions, title and the history's commands follow.
+    void OnHistoryChanged(XCmdManager& history, Change change) override;
 
     wxAuiNotebook* GetNotebook() const { return notebook; }
     XMainMenuBar* GetMainMenuBar() const { return mainMenuBar; }
@@ -56,35 +50,19 @@ public:
     // The folder window of the selected notebook tab, or null when no document is open.
     XFolderWindow* GetCurrentDocument() const;
 
-    // A millimetre size in whole screen pixels, from the display's resolution (96 dots per inch when the
-    // display reports none). Sizes that are not finite or not positive give 0.
-    static wxSize MmToPixels(double widthMm, double heightMm);
-
-    // A new document: a new project with one page in a new notebook tab, not modified. The frame owns the
-    // project; returns its folder window.
+    // A new document with one page in a new, selected tab, not modified; returns its folder window.
     XFolderWindow* NewDocument();
-    // One new page for `project` as the last tab of `folder`, sized from the project's page setup and named
-    // "page.new.name" with the next number. Without a folder window one is made for a new document and added
-    // to the notebook as the selected tab, captioned with the project's name.
-    XPageWindow* CreatePageWindow(XProject* project, XFolderWindow* folder);
+    // Shows `project` in a new, selected tab; the frame owns it from here. Returns its folder window.
+    XFolderWindow* AddDocument(XProject* project);
+    // Closes the tab of `folder` after asking about unsaved changes, and deletes its document. False, and the
+    // tab stays, when the user cancels or a document the user wants saved was not saved.
+    bool CloseDocument(XFolderWindow* folder);
+    // Every open document in tab order.
+    std::vector<XFolderWindow*> GetDocuments() const;
 
-    // The page commands on a document; each records one undoable step in the document's history.
-    void AddPage(XFolderWindow* folder);
-    // Nothing while the document has one page only.
-    void DeletePage(XFolderWindow* folder);
-    // Starts renaming the shown page's tab in place.
-    void RenamePage(XFolderWindow* folder);
-    // The reorder dialog; a new order chosen with OK is applied as one step.
-    void ReorderPages(XFolderWindow* folder);
-
-    // The first step of the page tabs' context menu: the tab of `folder` under the screen point becomes the
-    // shown one, a change being recorded as one page switch in the document's history. Returns the tab's
-    // index, or -1 when no tab is there.
-    int SelectPageTabAt(XFolderWindow* folder, const wxPoint& screen);
-
-    // The page tabs' context menu for `folder`: Add, Delete, Rename, Reorder, the second and fourth enabled
-    // only while the document has more than one page. The caller deletes it.
-    static wxMenu* CreatePageMenu(const XFolderWindow* folder);
+    // Tab captions (the document's name, "*" while it is modified), the frame's title and the enable state of
+    // Save, Save All, Undo and Redo, from the documents and their histories.
+    void ShowDocumentState();
 
 private:
     void CreateToolBars();
@@ -110,20 +88,19 @@ private:
     XCommandRules::State CollectCommandState(int id);
 
     void OnNotebookPageChanged(wxAuiNotebookEvent& event);
+    // The tab's close button: the tab goes through CloseDocument, once the notebook is done with the click.
     void OnNotebookPageClose(wxAuiNotebookEvent& event);
     // The window manager's close box: asks about modified documents and stays open when told to or when a
     // document the user wants saved was not saved.
     void OnClose(wxCloseEvent& event);
-    void OnContextMenu(wxContextMenuEvent& event);
-    void OnPageCommand(wxCommandEvent& event);
-    void RunPageCommand(int id, XFolderWindow* folder);
-    // Deletes the project shown in `folder` and clears it there.
-    static void DeleteProject(XFolderWindow* folder);
+    // Sets a command's enable state on its menu item and its tool.
+    void EnableCommand(int id, bool enable);
 
     wxAuiManager auiManager;
     wxAuiNotebook* notebook = nullptr;  // owned by the window tree
     XMainMenuBar* mainMenuBar = nullptr;    // owned by the frame once set as its menu bar
     XMainToolBar* mainToolBar = nullptr;    // owned by the window tree
     XStyleToolBar* styleToolBar = nullptr;  // owned by the window tree
+    std::vector<XProject*> documents;       // owned; each shown by one folder window of the notebook
     XDocumentFiles documentFiles{*this};
 };

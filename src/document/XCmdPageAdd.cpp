@@ -1,21 +1,29 @@
 #include "document/XCmdPageAdd.h"
 
+#include "document/XPage.h"
+#include "document/XProject.h"
 #include "text/XTextTable.h"
 
-X_IMPLEMENT_CLASS(XCmdPageAdd, XCmdPageMember)
+X_IMPLEMENT_CLASS(XCmdPageAdd, XCommand)
 X_IMPLEMENT_POOLED(XCmdPageAdd, 4)
 
-XCmdPageAdd::XCmdPageAdd(XCanvasController* controller, XProject* project, XPageHost* host, XProjectMember* page)
-    : XCmdPageMember(controller, XString(XTextTable::Gui("cmd.addpage.name")), project, host, page)
+XCmdPageAdd::XCmdPageAdd(XProject* project, XPage* page)
+    : XCommand(XString(XTextTable::Gui("cmd.addpage.name"))), project(project), page(page)
 {
+    page->IncRef();
+}
+
+XCmdPageAdd::~XCmdPageAdd()
+{
+    page->Release();
 }
 
 void XCmdPageAdd::Redo()
 {
-    PutPageBack(-1);
+    project->InsertPage(project->GetPageCount(), page);
 }
 
 void XCmdPageAdd::Undo()
 {
-    TakePageOut();
+    project->RemovePage(page);
 }

@@ -1,23 +1,30 @@
 #include "document/XCmdPageDel.h"
 
+#include "document/XPage.h"
+#include "document/XProject.h"
 #include "text/XTextTable.h"
 
-X_IMPLEMENT_CLASS(XCmdPageDel, XCmdPageMember)
+X_IMPLEMENT_CLASS(XCmdPageDel, XCommand)
 X_IMPLEMENT_POOLED(XCmdPageDel, 4)
 
-XCmdPageDel::XCmdPageDel(XCanvasController* controller, XProject* project, XPageHost* host, XProjectMember* page,
-                         int index)
-    : XCmdPageMember(controller, XString(XTextTable::Gui("cmd.delpage.name")), project, host, page),
-      index(index < 0 ? 0 : index)
+XCmdPageDel::XCmdPageDel(XProject* project, XPage* page)
+    : XCommand(XString(XTextTable::Gui("cmd.delpage.name"))), project(project), page(page)
 {
+    page->IncRef();
+}
+
+XCmdPageDel::~XCmdPageDel()
+{
+    page->Release();
 }
 
 void XCmdPageDel::Redo()
 {
-    TakePageOut();
+    index = project->IndexOfPage(page);
+    project->RemovePage(page);
 }
 
 void XCmdPageDel::Undo()
 {
-    PutPageBack(index);
+    project->InsertPage(index, page);
 }

@@ -1,24 +1,28 @@
-// Deleting a page from a document. Redo takes the page out (kept alive and hidden by the command); undo gives it
-// its tab back where it was, though it becomes the last member of the project.
+// Deleting a page from a document: redo takes the page out, undo puts it back where it stood and shows it. The
+// command holds the page, so a deleted page stays alive for as long as undo can bring it back.
 #pragma once
 
 #include "core/XMemPool.h"
-#include "document/XCmdPageMember.h"
+#include "editing/XCommand.h"
 
-class XCmdPageDel : public XCmdPageMember
+class XPage;
+class XProject;
+
+class XCmdPageDel : public XCommand
 {
     X_DECLARE_CLASS(XCmdPageDel)
     X_DECLARE_POOLED(XCmdPageDel)
 
 public:
-    // Named "cmd.delpage.name"; `index` is the page's tab index now. Changes nothing: the caller calls Redo once.
-    XCmdPageDel(XCanvasController* controller, XProject* project, XPageHost* host, XProjectMember* page, int index);
+    // Named "cmd.delpage.name"; takes one reference on `page`, a page of `project`.
+    XCmdPageDel(XProject* project, XPage* page);
+    ~XCmdPageDel() override;
 
     void Redo() override;
     void Undo() override;
 
-    int GetIndex() const { return index; }
-
 private:
-    int index;
+    XProject* project;  // not owned; owns this command through its history
+    XPage* page;        // one reference held
+    int index = 0;      // where the page stood when it was taken out
 };

@@ -1,31 +1,33 @@
 #include "document/XCmdPageRename.h"
 
-#include "document/XPageHost.h"
+#include "document/XPage.h"
+#include "document/XProject.h"
 #include "text/XTextTable.h"
 
 X_IMPLEMENT_CLASS(XCmdPageRename, XCommand)
 X_IMPLEMENT_POOLED(XCmdPageRename, 4)
 
-XCmdPageRename::XCmdPageRename(XCanvasController* controller, XPageHost* host, int index, const XString& oldText,
-                               const XString& newText)
-    : XCommand(controller, XString(XTextTable::Gui("cmd.renamepage.name"))),
-      host(host),
-      index(index),
-      oldText(oldText),
-      newText(newText)
+XCmdPageRename::XCmdPageRename(XProject* project, XPage* page, const XString& newName)
+    : XCommand(XString(XTextTable::Gui("cmd.renamepage.name"))),
+      project(project),
+      page(page),
+      oldName(page->GetName()),
+      newName(newName)
 {
+    page->IncRef();
+}
+
+XCmdPageRename::~XCmdPageRename()
+{
+    page->Release();
 }
 
 void XCmdPageRename::Redo()
 {
-    if (host != nullptr) {
-        host->SetPageName(index, newText);
-    }
+    project->SetPageName(page, newName);
 }
 
 void XCmdPageRename::Undo()
 {
-    if (host != nullptr) {
-        host->SetPageName(index, oldText);
-    }
+    project->SetPageName(page, oldName);
 }

@@ -1,11 +1,11 @@
-// Renaming a page. The tab strip has already shown the new name when the command is recorded; undo and redo set
-// the tab's text (and so the page's name) without recording anything.
+// Renaming a page: redo gives the page its new name, undo its old one.
 #pragma once
 
 #include "core/XMemPool.h"
 #include "editing/XCommand.h"
 
-class XPageHost;
+class XPage;
+class XProject;
 
 class XCmdPageRename : public XCommand
 {
@@ -13,20 +13,16 @@ class XCmdPageRename : public XCommand
     X_DECLARE_POOLED(XCmdPageRename)
 
 public:
-    // Named "cmd.renamepage.name"; only stores its arguments.
-    XCmdPageRename(XCanvasController* controller, XPageHost* host, int index, const XString& oldText,
-                   const XString& newText);
+    // Named "cmd.renamepage.name"; the page's present name is the old one. Takes one reference on `page`.
+    XCmdPageRename(XProject* project, XPage* page, const XString& newName);
+    ~XCmdPageRename() override;
 
     void Redo() override;
     void Undo() override;
 
-    int GetIndex() const { return index; }
-    const XString& GetOldText() const { return oldText; }
-    const XString& GetNewText() const { return newText; }
-
 private:
-    XPageHost* host;  // the folder window, not owned; outlives the project's commands
-    int index;
-    XString oldText;
-    XString newText;
+    XProject* project;  // not owned; owns this command through its history
+    XPage* page;        // one reference held
+    XString oldName;
+    XString newName;
 };

@@ -1,11 +1,10 @@
-// Switching the shown page of a document. The tab strip has already shown the new page when the command is
-// recorded; undo shows the previous page again, redo the new one.
+// Switching the shown page of a document: redo shows the new page, undo the previous one.
 #pragma once
 
 #include "core/XMemPool.h"
 #include "editing/XCommand.h"
 
-class XPageHost;
+class XProject;
 
 class XCmdPageSwitch : public XCommand
 {
@@ -13,17 +12,14 @@ class XCmdPageSwitch : public XCommand
     X_DECLARE_POOLED(XCmdPageSwitch)
 
 public:
-    // Named "cmd.gotopage.name"; only stores its arguments.
-    XCmdPageSwitch(XCanvasController* controller, XPageHost* host, int before, int after);
+    // Named "cmd.gotopage.name"; only stores its arguments, page indexes of `project`.
+    XCmdPageSwitch(XProject* project, int before, int after);
 
     void Redo() override;
     void Undo() override;
 
-    int GetBefore() const { return before; }
-    int GetAfter() const { return after; }
-
 private:
-    XPageHost* host;  // the folder window, not owned; outlives the project's commands
+    XProject* project;  // not owned; owns this command through its history
     int before;
     int after;
 };

@@ -4,26 +4,31 @@
 #include "core/XDataInputStream.h"
 #include "core/XDataOutputStream.h"
 #include "core/XFile.h"
-#include "document/XPageHost.h"
-#include "document/XProjectMember.h"
-#include "editing/XCanvasController.h"
-#include "editing/XCmdManager.h"
+#include "document/XCmdPageAdd.h"
+#include "document/XCmdPageDel.h"
+#include "document/XCmdPageRename.h"
+#include "document/XCmdPageReorder.h"
+#include "document/XCmdPageSwitch.h"
+#include "document/XCmdPrintSetup.h"
+#include "document/XPage.h"
+#include "document/XProjectListener.h"
+#include "editing/XEditContext.h"
+#include "figures/XFigLayer.h"
 #include "figures/XLegacyText.h"
 #include "figures/XReadContext.h"
 #include "text/XTextTable.h"
 
 #include <wx/paper.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
-#include <string>
 
 namespace
 {
 int nextProjectNumber = 1;
 
-constexpr int a4Width = 210;
-constexpr int a4Height = 297;
 constexpr int marginMm = 15;
 
 // The smallest page record a file can hold: member type, an empty name, four integers, six doubles, no layers
@@ -59,9 +64,52 @@ XString WithPath(const XString& path, const XString& reason)
     text.Format("%s\n%s", path.CStr(), reason.CStr());
     return text;
 }
+
+// The page-name pattern from the text table, used only when it formats exactly one number: a text file could
+// hold any pattern, and a stray conversion would read arguments that are not there.
+const char* PageNamePattern()
+{
+    const char* pattern = XTextTable::Gui("page.new.name");
+    int numbers = 0;
+    for (const char* p = pattern; *p != '\0'; ++p) {
+        if (*p != '%') {
+            continue;
+        }
+        if (p[1] == '%') {
+            ++p;
+        } else if (p[1] == 'd') {
+            ++numbers;
+            ++p;
+        } else {
+            return "%d";
+        }
+    }
+    return numbers == 1 ? pattern : "%d";
+}
+
+// The geometry of a blank page whose paper is `paperMm` millimetres at `paper` screen pixels.
+XPage::Geometry BlankGeometry(const wxSize& paperMm, const wxSize& paper)
+{
+    double originX = XProject::pageOriginX;
+    double originY = XProject::pageOriginY;
+    XEditContext::Get().Snap(originX, originY);
+
+    XPage::Geometry g;
+    g.virtualWidth = paper.x + XPage::scrollMarginX;
+    g.virtualHeight = paper.y + XPage::scrollMarginY;
+    g.pageWidth = paper.x;
+    g.pageHeight = paper.y;
+    g.originX = std::trunc(originX);
+    g.originY = std::trunc(originY);
+    g.scaleX = double(paper.x) / paperMm.x;
+    g.scaleY = double(paper.y) / paperMm.y;
+    g.scrollX = int(g.originX);
+    g.scrollY = int(g.originY);
+    return g;
+}
 } // namespace
 
-XProject::XProject() : cmdManager(new XCmdManager)
+XProject::XProject()
 {
     name.Format("%s%d", XTextTable::Gui("project.new.name"), nextProjectNumber++);
 
@@ -70,7 +118,7 @@ XProject::XProject() : cmdManager(new XCmdManager)
     pageSetupData = wxPageSetupDialogData(printData);
     // The paper database exists only while the toolkit runs; without it the size is set by hand.
     if (!IsBelievablePaper(pageSetupData.GetPaperSize())) {
-        pageSetupData.SetPaperSize(wxSize(a4Width, a4Height));
+        pageSetupData.SetPaperSize(wxSize(a4WidthMm, a4HeightMm));
     }
     pageSetupData.SetMarginTopLeft(wxPoint(marginMm, marginMm));
     pageSetupData.SetMarginBottomRight(wxPoint(marginMm, marginMm));
@@ -78,82 +126,187 @@ XProject::XProject() : cmdManager(new XCmdManager)
 
 XProject::~XProject()
 {
-    delete cmdManager;
-    cmdManager = nullptr;
-    members.Clear();
+    for (XPage* page : pages) {
+        page->Release();
+    }
+    pages.clear();
 }
 
-void XProject::SetName(const XString& text)
+XProject* XProject::NewDocument()
 {
-    name = text;
-    modified = true;
-}
-
-bool XProject::IsModified() const
-{
-    if (modified) {
-        return true;
-    }
-    for (XProjectMember* member : members) {
-        if (member->IsModified()) {
-            return true;
-        }
-    }
-    return false;
+    XProject* project = new XProject;
+    project->InsertPage(0, project->MakeBlankPage());
+    return project;
 }
 
 wxSize XProject::GetPageSize() const
 {
     const wxSize size = pageSetupData.GetPaperSize();
-    return IsBelievablePaper(size) ? size : wxSize(a4Width, a4Height);
+    return IsBelievablePaper(size) ? size : wxSize(a4WidthMm, a4HeightMm);
 }
 
-void XProject::SetPrintData(const wxPrintData& data)
+XPage* XProject::GetPage(int index) const
 {
-    printData = data;
-    modified = true;
+    return index >= 0 && index < GetPageCount() ? pages[size_t(index)] : nullptr;
 }
 
-void XProject::SetPageSetupData(const wxPageSetupDialogData& data)
+int XProject::IndexOfPage(const XPage* page) const
 {
-    pageSetupData = data;
-    modified = true;
+    const auto found = std::find(pages.begin(), pages.end(), page);
+    return found == pages.end() ? -1 : int(found - pages.begin());
 }
 
-void XProject::AddMember(XProjectMember* member)
+void XProject::AddPage()
 {
-    if (member != nullptr && !members.Contains(member)) {
-        members.Append(member);
+    Execute(new XCmdPageAdd(this, MakeBlankPage()));
+}
+
+void XProject::DeletePage(int index)
+{
+    if (GetPageCount() > 1 && GetPage(index) != nullptr) {
+        Execute(new XCmdPageDel(this, GetPage(index)));
     }
 }
 
-void XProject::RemoveMember(XProjectMember* member)
+void XProject::RenamePage(int index, const XString& newName)
 {
-    members.Remove(member);
+    XPage* page = GetPage(index);
+    if (page != nullptr && !page->GetName().IsEqual(newName)) {
+        Execute(new XCmdPageRename(this, page, newName));
+    }
 }
 
-bool XProject::HasMember(const XProjectMember* member) const
+void XProject::SwitchPage(int index)
 {
-    return members.Contains(const_cast<XProjectMember*>(member));
+    if (index != shownPage && GetPage(index) != nullptr) {
+        Execute(new XCmdPageSwitch(this, shownPage, index));
+    }
 }
 
-void XProject::OrderMembers(const XList<XProjectMember*>& order)
+void XProject::ReorderPages(const XArray<int>& order)
 {
-    XList<XProjectMember*> ordered;
-    for (XProjectMember* member : order) {
-        if (members.Contains(member) && !ordered.Contains(member)) {
-            ordered.Append(member);
+    if (order.Count() != GetPageCount()) {
+        return;
+    }
+    std::vector<XPage*> arranged;
+    std::vector<bool> used(pages.size(), false);
+    bool moved = false;
+    for (int i = 0; i < order.Count(); ++i) {
+        const int from = order[i];
+        if (from < 0 || from >= GetPageCount() || used[size_t(from)]) {
+            return;
         }
+        used[size_t(from)] = true;
+        moved = moved || from != i;
+        arranged.push_back(pages[size_t(from)]);
     }
-    for (XProjectMember* member : members) {
-        if (!ordered.Contains(member)) {
-            ordered.Append(member);
-        }
+    if (moved) {
+        Execute(new XCmdPageReorder(this, pages, arranged));
     }
-    members.Clear();
-    for (XProjectMember* member : ordered) {
-        members.Append(member);
+}
+
+void XProject::ChangePrintSetup(const wxPrintData& print, const wxPageSetupDialogData& setup)
+{
+    Execute(new XCmdPrintSetup(this, print, setup));
+}
+
+XPage* XProject::MakeBlankPage() const
+{
+    XString pageName;
+    pageName.Format(PageNamePattern(), GetPageCount() + 1);
+    const wxSize paperMm = GetPageSize();
+    XPage::Geometry geometry = BlankGeometry(paperMm, XPage::MmToPixels(paperMm.x, paperMm.y));
+    if (!XPage::IsUsable(geometry)) {
+        // The page setup or the screen gave no usable size; A4 at the fallback resolution stands in.
+        const double pixelsPerMm = XPage::fallbackDotsPerInch / 25.4;
+        geometry = BlankGeometry(wxSize(a4WidthMm, a4HeightMm),
+                                 wxSize(int(std::lround(a4WidthMm * pixelsPerMm)),
+                                        int(std::lround(a4HeightMm * pixelsPerMm))));
     }
+    return new XPage(pageName, geometry);
+}
+
+void XProject::AddListener(XProjectListener* listener)
+{
+    if (listener != nullptr && std::find(listeners.begin(), listeners.end(), listener) == listeners.end()) {
+        listeners.push_back(listener);
+    }
+}
+
+void XProject::RemoveListener(XProjectListener* listener)
+{
+    listeners.erase(std::remove(listeners.begin(), listeners.end(), listener), listeners.end());
+}
+
+template <class Call>
+void XProject::Tell(Call call)
+{
+    // A copy: a listener may remove itself while it is told.
+    const std::vector<XProjectListener*> told = listeners;
+    for (XProjectListener* listener : told) {
+        call(*listener);
+    }
+}
+
+void XProject::InsertPage(int index, XPage* page)
+{
+    index = std::max(0, std::min(index, GetPageCount()));
+    page->IncRef();
+    pages.insert(pages.begin() + index, page);
+    shownPage = index;
+    Tell([&](XProjectListener& l) { l.OnPageInserted(*this, index); });
+    Tell([&](XProjectListener& l) { l.OnPageShown(*this, index); });
+}
+
+void XProject::RemovePage(XPage* page)
+{
+    const int index = IndexOfPage(page);
+    if (index < 0) {
+        return;
+    }
+    pages.erase(pages.begin() + index);
+    const int shownBefore = shownPage;
+    if (index < shownPage || shownPage >= GetPageCount()) {
+        --shownPage;
+    }
+    Tell([&](XProjectListener& l) { l.OnPageRemoved(*this, index, page); });
+    if (index <= shownBefore && shownPage >= 0) {
+        Tell([&](XProjectListener& l) { l.OnPageShown(*this, shownPage); });
+    }
+    page->Release();
+}
+
+void XProject::ArrangePages(const std::vector<XPage*>& order)
+{
+    XPage* shown = GetPage(shownPage);
+    pages = order;
+    shownPage = IndexOfPage(shown);
+    Tell([&](XProjectListener& l) { l.OnPagesReordered(*this); });
+    Tell([&](XProjectListener& l) { l.OnPageShown(*this, shownPage); });
+}
+
+void XProject::ShowPage(int index)
+{
+    if (GetPage(index) == nullptr) {
+        return;
+    }
+    shownPage = index;
+    Tell([&](XProjectListener& l) { l.OnPageShown(*this, index); });
+}
+
+void XProject::SetPageName(XPage* page, const XString& newName)
+{
+    const int index = IndexOfPage(page);
+    page->SetName(newName);
+    if (index >= 0) {
+        Tell([&](XProjectListener& l) { l.OnPageRenamed(*this, index); });
+    }
+}
+
+void XProject::SetPrintSetup(const wxPrintData& print, const wxPageSetupDialogData& setup)
+{
+    printData = print;
+    pageSetupData = setup;
 }
 
 int XProject::GetNextNumber()
@@ -161,26 +314,7 @@ int XProject::GetNextNumber()
     return nextProjectNumber;
 }
 
-XList<XProjectMember*> XProject::MembersInSaveOrder(const XPageHost* host) const
-{
-    XList<XProjectMember*> ordered;
-    if (host != nullptr) {
-        for (int i = 0; i < host->GetPageCount(); ++i) {
-            XProjectMember* page = host->GetPageAt(i);
-            if (members.Contains(page) && !ordered.Contains(page)) {
-                ordered.Append(page);
-            }
-        }
-    }
-    for (XProjectMember* member : members) {
-        if (!ordered.Contains(member)) {
-            ordered.Append(member);
-        }
-    }
-    return ordered;
-}
-
-bool XProject::Save(const XString& target, XPageHost* host, XString& error)
+bool XProject::Save(const XString& target, XString& error)
 {
     XAtomicFile file(target);
     if (!file.Open()) {
@@ -188,7 +322,7 @@ bool XProject::Save(const XString& target, XPageHost* host, XString& error)
         return false;
     }
     XDataOutputStream out(file.GetDevice());
-    if (!Write(out, host)) {
+    if (!Write(out)) {
         error = WithPath(target, file.GetDevice()->GetErrorString());
         file.Discard();
         return false;
@@ -197,16 +331,13 @@ bool XProject::Save(const XString& target, XPageHost* host, XString& error)
         error = WithPath(target, file.GetErrorString());
         return false;
     }
-    // Only now that the file is in place do the document and its pages count as saved.
+    // Only now that the file is in place does the document count as saved.
     path = target;
-    modified = false;
-    for (XProjectMember* member : members) {
-        member->SetModified(false);
-    }
+    history.MarkSaved();
     return true;
 }
 
-bool XProject::Load(const XString& source, XPageHost& host, const PageMaker& makePage, XString& error)
+bool XProject::Load(const XString& source, XString& error)
 {
     XFile file(source);
     if (!file.Open(XIODevice::ReadOnly)) {
@@ -214,7 +345,7 @@ bool XProject::Load(const XString& source, XPageHost& host, const PageMaker& mak
         return false;
     }
     XDataInputStream in(&file);
-    const bool ok = Read(in, host, makePage, error);
+    const bool ok = Read(in, error);
     file.Close();
     if (!ok && file.HasError()) {
         // The medium failed, not the format: its own reason is the one to show.
@@ -227,37 +358,29 @@ bool XProject::Load(const XString& source, XPageHost& host, const PageMaker& mak
     return ok;
 }
 
-bool XProject::Write(XDataOutputStream& out, XPageHost* host)
+bool XProject::Write(XDataOutputStream& out) const
 {
     out.WriteInt32(fileMagic).WriteCString(fileTag).WriteInt32(fileVersion);
     WritePrintData(out, printData);
     WritePageSetupData(out, pageSetupData);
-
-    const XList<XProjectMember*> pages = MembersInSaveOrder(host);
-    out.WriteInt32(pages.Count());
-    for (XProjectMember* page : pages) {
-        out.WriteInt32(page->GetMemberType());
+    out.WriteInt32(GetPageCount());
+    for (const XPage* page : pages) {
+        out.WriteInt32(XPage::memberType);
         page->Write(out);
     }
-    int32_t current = 0;
-    if (host != nullptr) {
-        const XProjectMember* shown = host->GetPageAt(host->GetShownPage());
-        int32_t index = 0;
-        for (XProjectMember* page : pages) {
-            if (page == shown) {
-                current = index;
-                break;
-            }
-            ++index;
-        }
-    }
-    out.WriteInt32(current);
+    out.WriteInt32(std::max(shownPage, 0));
     return !out.HasFailed();
 }
 
-bool XProject::Read(XDataInputStream& in, XPageHost& host, const PageMaker& makePage, XString& error)
+bool XProject::Read(XDataInputStream& in, XString& error)
 {
     error = XTextTable::Gui("err.file.format");
+    // Reading figure layers moves the process-wide layer counter; a file that is not read whole leaves it alone.
+    const int layerCounter = XFigLayer::GetLayerCounter();
+    auto reject = [&]() {
+        XFigLayer::SetLayerCounter(layerCounter);
+        return XReadContext::Reject(in);
+    };
 
     int32_t magic = 0;
     XString tag;
@@ -265,21 +388,21 @@ bool XProject::Read(XDataInputStream& in, XPageHost& host, const PageMaker& make
     in.ReadInt32(magic);
     // The tag is read only when the magic number is right, so that a foreign file costs no string allocation.
     if (in.HasFailed() || magic != fileMagic) {
-        return XReadContext::Reject(in);
+        return reject();
     }
     in.ReadString(tag).ReadInt32(version);
     if (in.HasFailed() || tag != fileTag || version < 0) {
-        return XReadContext::Reject(in);
+        return reject();
     }
     if (version > fileVersion) {
         error = XTextTable::Gui("err.version.high");
-        return XReadContext::Reject(in);
+        return reject();
     }
 
     wxPrintData print;
     wxPageSetupDialogData setup;
     if (!ReadPrintData(in, print) || !ReadPageSetupData(in, setup)) {
-        return false;
+        return reject();
     }
     printData = print;
     pageSetupData = setup;
@@ -287,39 +410,30 @@ bool XProject::Read(XDataInputStream& in, XPageHost& host, const PageMaker& make
     int32_t count = 0;
     in.ReadInt32(count);
     if (in.HasFailed() || count < 1 || count > maxPages || !in.RequireBytes(count * minPageBytes)) {
-        return XReadContext::Reject(in);
+        return reject();
     }
+    pages.reserve(size_t(count));
     for (int32_t i = 0; i < count; ++i) {
         int32_t type = -1;
         in.ReadInt32(type);
-        if (in.HasFailed() || type != XProjectMember::PageMember) {
-            return XReadContext::Reject(in);
+        if (in.HasFailed() || type != XPage::memberType) {
+            return reject();
         }
-        XProjectMember* page = makePage ? makePage() : nullptr;
-        if (page == nullptr) {
-            return XReadContext::Reject(in);
-        }
+        XPage* page = new XPage;
+        page->IncRef();
+        pages.push_back(page);
         if (!page->Read(in)) {
-            return XReadContext::Reject(in);
+            return reject();
         }
-        if (page->GetController() != nullptr) {
-            page->GetController()->SetCmdManager(cmdManager);
-        }
-        if (host.AddPageTab(page, page->GetPageName()) < 0) {
-            return XReadContext::Reject(in);
-        }
-        AddMember(page);
-        page->SetModified(false);
     }
 
     int32_t current = -1;
     in.ReadInt32(current);
     // Bytes after the last value mean the counts were misread: the file is not what it claims.
     if (in.HasFailed() || current < 0 || current >= count || in.BytesAvailable() > 0) {
-        return XReadContext::Reject(in);
+        return reject();
     }
-    host.ShowPage(current);
-    modified = false;
+    shownPage = current;
     error = XString();
     return true;
 }

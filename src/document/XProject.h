@@ -1,108 +1,129 @@
-// One open document: a named, file-backed list of pages with the document's print settings and the one undo
-// history all its pages share. The main frame creates and deletes projects; the folder window shows one.
+// One open document: a named, file-backed list of pages in document order, the document's print settings, and
+// the one history all its pages share. It needs no window: documents are made, edited, saved and loaded as
+// data, and the windows that show one listen to it (XProjectListener) and to its history (XHistoryListener).
+//
+// Every change goes through the history: the page operations below build a command and execute it, and the
+// commands alone (friends of this class) change the pages and settings. The history alone keeps the saved mark.
 #pragma once
 
-#include "core/XList.h"
+#include "core/XArray.h"
 #include "core/XString.h"
+#include "editing/XCmdManager.h"
 
 #include <wx/cmndata.h>
 #include <wx/gdicmn.h>
 
 #include <cstdint>
-#include <functional>
+#include <vector>
 
-class XCmdManager;
+class XCommand;
 class XDataInputStream;
 class XDataOutputStream;
-class XPageHost;
-class XProjectMember;
+class XPage;
+class XProjectListener;
 
 class XProject
 {
 public:
     // Paper sizes outside 1 .. this many millimetres are not believed; the page setup then counts as A4.
     static constexpr int maxPaperMm = 5000;
+    static constexpr int a4WidthMm = 210;
+    static constexpr int a4HeightMm = 297;
 
     // The document file's header: magic number, tag, and the newest version this program reads and writes.
     static constexpr int32_t fileMagic = int32_t(0xE08F924Bu);
     static constexpr const char* fileTag = ".XFD.";
     static constexpr int32_t fileVersion = 1;
-    // Every page is a set of windows; a stored page count beyond this is taken for damage, so that a small file
-    // cannot make the program build windows without end.
-    static constexpr int maxPages = 1000;
+    // Every page costs memory beyond its bytes in the file; a stored page count beyond this is taken for damage.
+    static constexpr int maxPages = 100000;
     // Print settings beyond these are taken for damage.
     static constexpr int maxCopies = 9999;
     static constexpr int maxPrintQuality = 100000;
-
-    // Makes one empty page, without a figure layer, that the host can show; null when none can be made.
-    using PageMaker = std::function<XProjectMember*()>;
+    // Where a new page's paper starts on the canvas, before snapping to the grid.
+    static constexpr double pageOriginX = 200.0;
+    static constexpr double pageOriginY = 150.0;
 
     // Named from "project.new.name" and the next document number of the run; A4 portrait with 15 mm margins;
-    // an empty history; not modified.
+    // no pages; an empty history; not modified.
     XProject();
     XProject(const XProject&) = delete;
     XProject& operator=(const XProject&) = delete;
-    // Deletes the history first, so that the commands let go of the pages they hold, then forgets the members
-    // (the pages themselves belong to the folder window).
-    virtual ~XProject();
+    // Releases the pages, then deletes the history with its commands (which release the pages they hold).
+    // Listeners must have gone before.
+    ~XProject();
+
+    // A new document: one blank page, nothing to undo, not modified. The caller owns it.
+    static XProject* NewDocument();
 
     const XString& GetName() const { return name; }
-    // Also marks the project modified.
-    void SetName(const XString& text);
+    // The name shown for the document; not an edit of the document.
+    void SetName(const XString& text) { name = text; }
     const XString& GetPath() const { return path; }
     void SetPath(const XString& text) { path = text; }
 
-    // The modified mark, or any member that is modified.
-    bool IsModified() const;
-    void SetModified(bool value) { modified = value; }
+    // Whether the history's state differs from the one last saved.
+    bool IsModified() const { return history.IsModified(); }
+    XCmdManager& GetHistory() { return history; }
+    const XCmdManager& GetHistory() const { return history; }
+    // The one way a change reaches the document: the history runs the command and keeps it.
+    void Execute(XCommand* cmd) { history.Execute(cmd); }
 
     // The paper size of the page setup in millimetres, A4 when the stored size is not believable.
     wxSize GetPageSize() const;
     const wxPrintData& GetPrintData() const { return printData; }
     const wxPageSetupDialogData& GetPageSetupData() const { return pageSetupData; }
-    // Each also marks the project modified.
-    void SetPrintData(const wxPrintData& data);
-    void SetPageSetupData(const wxPageSetupDialogData& data);
 
-    // The one history of every page of the document; owned.
-    XCmdManager* GetCmdManager() const { return cmdManager; }
+    int GetPageCount() const { return int(pages.size()); }
+    // The page at `index` in document order, or null.
+    XPage* GetPage(int index) const;
+    // The index of `page`, or -1 when it is not a page of this document.
+    int IndexOfPage(const XPage* page) const;
+    // The index of the page shown, -1 without pages. Documents store it.
+    int GetShownPage() const { return shownPage; }
 
-    // Null and members already listed are ignored.
-    void AddMember(XProjectMember* member);
-    void RemoveMember(XProjectMember* member);
-    bool HasMember(const XProjectMember* member) const;
-    int GetMemberCount() const { return members.Count(); }
-    // In the order they were added.
-    const XList<XProjectMember*>& GetMembers() const { return members; }
-    // The members in the order they are saved: in the order of the host's tabs (a page deleted and brought back
-    // by undo is last among the members but keeps its tab's place), then members without a tab.
-    XList<XProjectMember*> MembersInSaveOrder(const XPageHost* host) const;
-    // Puts the listed members first, in the given order; the others follow in their present order. Entries
-    // that are not members are skipped.
-    void OrderMembers(const XList<XProjectMember*>& order);
+    // The user's operations on pages and settings. Each is one step of the history, or nothing at all when it
+    // would change nothing.
+    // A blank page (MakeBlankPage) as the last page, shown.
+    void AddPage();
+    // Nothing while the document has one page only or for an index out of range.
+    void DeletePage(int index);
+    // Nothing for an unknown page or an unchanged name.
+    void RenamePage(int index, const XString& newName);
+    // Shows page `index`; nothing when it is shown already or out of range.
+    void SwitchPage(int index);
+    // Puts the pages in a new order: `order` gives, for each new position, the page's present index. An order
+    // that is not a rearrangement of every page, or that moves none, changes nothing.
+    void ReorderPages(const XArray<int>& order);
+    void ChangePrintSetup(const wxPrintData& print, const wxPageSetupDialogData& setup);
+
+    // A blank page for this document, not yet part of it: sized from the page setup at the screen's
+    // resolution, its paper at the snapped page origin, named "page.new.name" with the page count + 1.
+    XPage* MakeBlankPage() const;
+
+    // Listeners are told in the order they were added. Each must remove itself before it dies.
+    void AddListener(XProjectListener* listener);
+    void RemoveListener(XProjectListener* listener);
 
     // The number the next project will take.
     static int GetNextNumber();
 
     // Writes the document file to `target` through a temporary file in the same folder that replaces `target`
-    // only when every byte is on disk. On success the path becomes `target`, and the project and its pages count
-    // as saved. On failure `error` says why (a device text, in English), the file that was there is untouched
-    // and the project is exactly as it was, modified state included.
-    bool Save(const XString& target, XPageHost* host, XString& error);
-    // Reads the document file `source` into this new, empty project, giving each stored page a tab of `host`
-    // (which must be empty). False on any failure, with `error` the text to show ("err.file.format",
-    // "err.version.high" or the device's text); the project and the host then hold a partial read and are to be
-    // discarded whole. On success the path is `source`, the stored current page is shown and nothing counts as
-    // modified.
-    bool Load(const XString& source, XPageHost& host, const PageMaker& makePage, XString& error);
+    // only when every byte is on disk. On success the path becomes `target` and the history marks the state
+    // saved. On failure `error` says why (a device text, in English), the file that was there is untouched and
+    // the project is exactly as it was, modified state included.
+    bool Save(const XString& target, XString& error);
+    // Reads the document file `source` into this new, empty project. False on any failure, with `error` the
+    // text to show ("err.file.format", "err.version.high" or the device's text); the project then holds a
+    // partial read and is to be discarded whole, and the process-wide layer counter is as it was. On success
+    // the path is `source`, the stored page is shown and nothing counts as modified.
+    bool Load(const XString& source, XString& error);
 
-    // The stream form of the document: header, print settings, page setup, the pages in the order of the host's
-    // tabs (members without a tab follow in member order), and the index of the shown page. Marks nothing as
-    // saved. False when the stream failed.
-    bool Write(XDataOutputStream& out, XPageHost* host);
+    // The stream form of the document: header, print settings, page setup, the pages in document order and the
+    // index of the shown page. Marks nothing as saved. False when the stream failed.
+    bool Write(XDataOutputStream& out) const;
     // Reads the stream form as Load does. The first damaged value (short data, an impossible count, length or
     // setting, an unknown member type, a damaged page, bytes after the end) stops the read.
-    bool Read(XDataInputStream& in, XPageHost& host, const PageMaker& makePage, XString& error);
+    bool Read(XDataInputStream& in, XString& error);
     // The print settings and page setup records alone.
     static void WritePrintData(XDataOutputStream& out, const wxPrintData& data);
     static bool ReadPrintData(XDataInputStream& in, wxPrintData& data);
@@ -110,11 +131,34 @@ public:
     static bool ReadPageSetupData(XDataInputStream& in, wxPageSetupDialogData& data);
 
 private:
-    XList<XProjectMember*> members;  // not owned: the pages belong to the folder window's window tree
+    // The changes the commands make; each tells the listeners.
+    friend class XCmdPageAdd;
+    friend class XCmdPageDel;
+    friend class XCmdPageRename;
+    friend class XCmdPageSwitch;
+    friend class XCmdPageReorder;
+    friend class XCmdPrintSetup;
+
+    // Puts `page` at `index` (clamped), takes a reference and shows it.
+    void InsertPage(int index, XPage* page);
+    // Takes `page` out and drops the project's reference; removing the shown page shows the page that takes its
+    // place, or the one before when it was the last.
+    void RemovePage(XPage* page);
+    // `order` holds exactly the present pages; the shown page stays shown.
+    void ArrangePages(const std::vector<XPage*>& order);
+    void ShowPage(int index);
+    void SetPageName(XPage* page, const XString& newName);
+    void SetPrintSetup(const wxPrintData& print, const wxPageSetupDialogData& setup);
+
+    template <class Call>
+    void Tell(Call call);
+
+    std::vector<XPage*> pages;  // document order; one reference held on each
+    int shownPage = -1;
     wxPrintData printData;
     wxPageSetupDialogData pageSetupData;
     XString name;
     XString path;
-    bool modified = false;
-    XCmdManager* cmdManager;  // owned; deleted first by the destructor
+    std::vector<XProjectListener*> listeners;  // not owned; each removes itself before it dies
+    XCmdManager history;
 };

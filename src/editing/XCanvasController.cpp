@@ -1,9 +1,7 @@
 #include "editing/XCanvasController.h"
 
-#include <wx/window.h>
-
 #include "core/XString.h"
-#include "editing/XCanvasCursors.h"
+#include "editing/XCanvasView.h"
 #include "editing/XCmdManager.h"
 #include "editing/XCommand.h"
 #include "editing/XEditContext.h"
@@ -18,14 +16,10 @@
 
 X_IMPLEMENT_POOLED(XCanvasController, 2)
 
-XCanvasController::XCanvasController(wxWindow* window)
-    : drawing(new XDrawing(this)),
-      tools(new XToolStack(this)),
-      cmdManager(nullptr),
-      window(window),
-      hoverFig(nullptr),
-      cursorLocked(false)
+XCanvasController::XCanvasController(XCanvasView* view, XDrawing* drawing, XCmdManager* history)
+    : view(view), drawing(drawing), history(history), tools(new XToolStack(this)), hoverFig(nullptr), cursorLocked(false)
 {
+    drawing->IncRef();
     SetTool(XEditContext::Get().GetTool());
 }
 
@@ -44,11 +38,17 @@ void XCanvasController::OnMouseDown(XMouseEvent& event)
 {
     XEditContext::Get().SetCurrentController(this);
     ToCanvas(event);
+    if (view != nullptr) {
+        view->HoldPointer();
+    }
     tools->OnMouseDown(event);
 }
 
 void XCanvasController::OnMouseUp(XMouseEvent& event)
 {
+    if (view != nullptr) {
+        view->ReleasePointer();
+    }
     XEditContext::Get().SetCurrentController(this);
     ToCanvas(event);
     tools->OnMouseUp(event);
@@ -76,21 +76,17 @@ void XCanvasController::OnMouseLeave(XMouseEvent& event) {}
 
 void XCanvasController::SetCursor(int id)
 {
-    if (cursorLocked || window == nullptr) {
+    if (cursorLocked || view == nullptr) {
         return;
     }
-    window->SetCursor(XCanvasCursors::Make(id));
+    view->ShowCursor(id);
 }
 
 void XCanvasController::Refresh()
 {
-    if (window == nullptr) {
-        return;
+    if (view != nullptr) {
+        view->Repaint();
     }
-    // Painting happens only in the canvas's paint handler: drawing through a client device context is not
-    // reliable on every platform. Update() has the requested repaint done before this returns.
-    window->Refresh(false);
-    window->Update();
 }
 
 void XCanvasController::Refresh(const XRect& area)
@@ -122,10 +118,9 @@ void XCanvasController::PaintContent(XPainter& painter)
     int scrollY = 0;
     int width = 0;
     int height = 0;
-    if (window != nullptr) {
-        scrollX = window->GetScrollPos(wxHORIZONTAL);
-        scrollY = window->GetScrollPos(wxVERTICAL);
-        window->GetClientSize(&width, &height);
+    if (view != nullptr) {
+        view->GetScrollPosition(scrollX, scrollY);
+        view->GetVisibleSize(width, height);
     }
     // The clip box is set in window pixels before the origin moves; read back, it is in
     // canvas coordinates. Nothing is cleared first: the page layer covers the visible area.
@@ -197,8 +192,8 @@ void XCanvasController::ResetTool()
 
 void XCanvasController::Execute(XCommand* cmd)
 {
-    if (cmdManager != nullptr) {
-        cmdManager->Add(cmd);
+    if (history != nullptr) {
+        history->Execute(cmd);
     } else {
         delete cmd;
     }
@@ -211,9 +206,12 @@ void XCanvasController::Snap(XPoint& p) const
 
 void XCanvasController::ToCanvas(XMouseEvent& event) const
 {
-    if (window != nullptr) {
-        event.x += window->GetScrollPos(wxHORIZONTAL);
-        event.y += window->GetScrollPos(wxVERTICAL);
+    if (view != nullptr) {
+        int x = 0;
+        int y = 0;
+        view->GetScrollPosition(x, y);
+        event.x += x;
+        event.y += y;
     }
 }
 
@@ -240,12 +238,11 @@ void XCanvasController::TrackHover(XMouseEvent& event)
 
 void XCanvasController::UpdateTooltip()
 {
-    if (window == nullptr) {
+    const XString tip = hoverFig != nullptr && hoverFig->ShowsTooltip() ? hoverFig->GetTooltip() : XString();
+    // Showing the same text again would restart the toolkit's tooltip on every motion.
+    if (view == nullptr || tip == tooltip) {
         return;
     }
-    const wxString tip = hoverFig != nullptr && hoverFig->ShowsTooltip() ? hoverFig->GetTooltip().ToWx() : wxString();
-    // Setting the same text again would restart the toolkit's tooltip on every motion.
-    if (tip != window->GetToolTipText()) {
-        window->SetToolTip(tip);
-    }
+    tooltip = tip;
+    view->ShowTooltip(tooltip);
 }

@@ -1,16 +1,17 @@
-// The hub of editing on one page: owns the page's drawing and tool stack, receives every pointer event of its
-// canvas, tracks the figure under the pointer, hands events on to the tools, paints the canvas and passes
-// performed commands to the project's command manager. The canvas is known only as a toolkit window.
+// The hub of editing on one page while a window shows it: holds the page's drawing, owns the tool stack,
+// receives every pointer event of its view, tracks the figure under the pointer, hands events on to the tools,
+// paints the view and passes commands to the document's history. The view is known only through XCanvasView.
 #pragma once
 
 #include "core/XList.h"
 #include "core/XMemPool.h"
 #include "core/XPoint.h"
 #include "core/XRect.h"
+#include "core/XString.h"
 #include "figures/XMouseListener.h"
 
 class wxDC;
-class wxWindow;
+class XCanvasView;
 class XCmdManager;
 class XCommand;
 class XDrawing;
@@ -24,16 +25,18 @@ class XCanvasController : public XMouseListener
     X_DECLARE_POOLED(XCanvasController)
 
 public:
-    // An empty drawing and tool stack for `window`, with the edit context's default tool on the stack.
-    explicit XCanvasController(wxWindow* window);
+    // Edits `drawing` (not null; one reference held) shown in `view`, recording commands in `history`; view and
+    // history may be null.
+    // The tool stack starts with the edit context's default tool.
+    XCanvasController(XCanvasView* view, XDrawing* drawing, XCmdManager* history);
     XCanvasController(const XCanvasController&) = delete;
     XCanvasController& operator=(const XCanvasController&) = delete;
-    // Deletes the drawing with its layers and figures and the tool stack. The canvas makes sure the controller
-    // is no longer the current one before this runs.
+    // Deletes the tool stack and lets go of the drawing; stops being the edit context's current controller first.
     ~XCanvasController() override;
 
-    // Entry points for the canvas: the event arrives in client pixels and reaches the tools in canvas
-    // coordinates (client position plus scroll position).
+    // Entry points for the view: the event arrives in client pixels and reaches the tools in canvas
+    // coordinates (client position plus scroll position). The view holds the pointer from a press to the
+    // release, so tools keep receiving it while the button is down, even outside the view.
     void OnMouseDown(XMouseEvent& event) override;
     void OnMouseUp(XMouseEvent& event) override;
     void OnMouseMove(XMouseEvent& event) override;
@@ -42,15 +45,13 @@ public:
     void OnMouseEnter(XMouseEvent& event) override;
     void OnMouseLeave(XMouseEvent& event) override;
 
-    wxWindow* GetWindow() const { return window; }
+    XCanvasView* GetView() const { return view; }
     XDrawing* GetDrawing() const { return drawing; }
     XToolStack* GetTools() const { return tools; }
-    XCmdManager* GetCmdManager() const { return cmdManager; }
-    // All pages of a project share the project's manager; the page-creation code sets it.
-    void SetCmdManager(XCmdManager* manager) { cmdManager = manager; }
+    XCmdManager* GetHistory() const { return history; }
     XFig* GetHoverFig() const { return hoverFig; }
 
-    // Shows cursor `id` (XCanvasCursors) on the canvas unless the cursor is locked.
+    // Shows cursor `id` (XCanvasCursors) in the view unless the cursor is locked.
     void SetCursor(int id);
     bool IsCursorLocked() const { return cursorLocked; }
     // Tools lock the cursor while theirs must stay; ResetTool unlocks it.
@@ -63,7 +64,7 @@ public:
     // Refresh() for a figure, nothing for null.
     void RefreshFig(XFig* fig);
 
-    // The canvas's paint handler: the whole visible area into the paint device context through an off-screen
+    // The view's paint handler: the whole visible area into the paint device context through an off-screen
     // buffer (Cairo when the render mode is 1, else the device-context painter), copied to the window in one
     // step: page layer and figures, then the tools' feedback.
     void PaintWindow(wxDC& dc);
@@ -86,8 +87,8 @@ public:
     // Takes a finished top tool off the stack, makes sure the default tool is on it and unlocks the cursor.
     void ResetTool();
 
-    // Records a command whose change has already been made. The manager owns it from here; without a manager
-    // nothing can undo it, so it is deleted.
+    // Hands the command to the document's history, which runs it once and owns it from here. Without a history
+    // nothing could undo it: it is deleted unrun.
     void Execute(XCommand* cmd);
 
     // Both coordinates to the grid (XEditContext::Snap).
@@ -102,10 +103,11 @@ private:
     // Everything the screen shows, in painting order.
     void PaintContent(XPainter& painter);
 
-    XDrawing* drawing;        // owned; deleted (with its layers and figures) by the destructor
+    XCanvasView* view;        // not owned; the view owns this controller; may be null
+    XDrawing* drawing;        // the page's, one reference held; released by the destructor
+    XCmdManager* history;     // the document's, not owned; the document outlives its views; may be null
     XToolStack* tools;        // owned
-    XCmdManager* cmdManager;  // the project's, not owned; null until the page is part of a project
-    wxWindow* window;         // the canvas, not owned; it owns this controller
     XFig* hoverFig;           // the figure under the pointer at the last motion, not owned; cleared by RemoveFig
+    XString tooltip;          // the tooltip the view shows
     bool cursorLocked;
 };

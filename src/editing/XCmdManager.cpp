@@ -1,5 +1,7 @@
 #include "editing/XCmdManager.h"
 
+#include <algorithm>
+
 #include "editing/XCommand.h"
 
 XCmdManager::~XCmdManager()
@@ -8,10 +10,15 @@ XCmdManager::~XCmdManager()
     DeleteAll(undoList);
 }
 
-void XCmdManager::Add(XCommand* cmd)
+void XCmdManager::Execute(XCommand* cmd)
 {
+    if (cmd == nullptr) {
+        return;
+    }
     DeleteAll(redoList);
+    cmd->Do();
     undoList.Append(Entry{cmd, ++lastSerial});
+    Notify(XHistoryListener::Change::done);
 }
 
 void XCmdManager::Undo()
@@ -20,10 +27,9 @@ void XCmdManager::Undo()
         return;
     }
     Entry entry = TakeLast(undoList);
-    if (entry.command != nullptr) {
-        entry.command->Undo();
-    }
+    entry.command->Undo();
     redoList.Append(entry);
+    Notify(XHistoryListener::Change::undone);
 }
 
 void XCmdManager::Redo()
@@ -32,10 +38,9 @@ void XCmdManager::Redo()
         return;
     }
     Entry entry = TakeLast(redoList);
-    if (entry.command != nullptr) {
-        entry.command->Redo();
-    }
+    entry.command->Redo();
     undoList.Append(entry);
+    Notify(XHistoryListener::Change::redone);
 }
 
 XCommand* XCmdManager::GetLastCommand() const
@@ -43,14 +48,41 @@ XCommand* XCmdManager::GetLastCommand() const
     return undoList.IsEmpty() ? nullptr : undoList.GetTail()->item.command;
 }
 
+void XCmdManager::MarkSaved()
+{
+    savedSerial = GetLastSerial();
+    Notify(XHistoryListener::Change::saved);
+}
+
+bool XCmdManager::IsModified() const
+{
+    return GetLastSerial() != savedSerial;
+}
+
+void XCmdManager::AddListener(XHistoryListener* listener)
+{
+    if (listener != nullptr && std::find(listeners.begin(), listeners.end(), listener) == listeners.end()) {
+        listeners.push_back(listener);
+    }
+}
+
+void XCmdManager::RemoveListener(XHistoryListener* listener)
+{
+    listeners.erase(std::remove(listeners.begin(), listeners.end(), listener), listeners.end());
+}
+
 uint64_t XCmdManager::GetLastSerial() const
 {
     return undoList.IsEmpty() ? noSerial : undoList.GetTail()->item.serial;
 }
 
-bool XCmdManager::IsModifiedSince(uint64_t savedSerial) const
+void XCmdManager::Notify(XHistoryListener::Change change)
 {
-    return GetLastSerial() != savedSerial;
+    // A copy: a listener may remove itself while it is told.
+    const std::vector<XHistoryListener*> told = listeners;
+    for (XHistoryListener* listener : told) {
+        listener->OnHistoryChanged(*this, change);
+    }
 }
 
 XCmdManager::Entry XCmdManager::TakeLast(XList<Entry>& from)

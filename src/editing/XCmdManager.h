@@ -1,28 +1,28 @@
-// The undo and redo lists of one project, shared by all its pages; it owns every command in them and tells the
-// pages whether anything changed since they were saved.
+// The history of one document, shared by all its pages: the one way changes reach a document. It runs each
+// command once, keeps it for undo and redo, owns every command in its lists, remembers which state was last
+// saved (so it alone says whether the document is modified) and tells its listeners after every change.
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "core/XList.h"
+#include "editing/XHistoryListener.h"
 
 class XCommand;
 
 class XCmdManager
 {
 public:
-    // Numbers the saved state of an empty undo list.
-    static constexpr uint64_t noSerial = 0;
-
     XCmdManager() = default;
     XCmdManager(const XCmdManager&) = delete;
     XCmdManager& operator=(const XCmdManager&) = delete;
-    // Deletes every command of both lists.
+    // Deletes every command of both lists; tells no one.
     ~XCmdManager();
 
-    // Deletes every redoable command, then appends `cmd` (made already; Add never runs it) to the undo list with
-    // the next serial number. The manager owns `cmd` from here on; null is kept as an entry that does nothing.
-    void Add(XCommand* cmd);
+    // Deletes every redoable command, runs the command's Do and appends it to the undo list. The history owns
+    // `cmd` from here on; null is ignored.
+    void Execute(XCommand* cmd);
     // Moves the newest undoable command to the redo list, calling its Undo; nothing when there is none.
     void Undo();
     // Moves the most recently undone command back to the undo list, calling its Redo; nothing when there is none.
@@ -32,26 +32,38 @@ public:
     int GetRedoCount() const { return redoList.Count(); }
     // The newest undoable command, or null.
     XCommand* GetLastCommand() const;
-    // The serial number of the newest undoable command, or noSerial when the undo list is empty. Pages record it
-    // when they are written.
-    uint64_t GetLastSerial() const;
-    // True exactly when the newest undoable command is not the one that was newest when `savedSerial` was
-    // recorded. Serial numbers are never reused, so a command that happens to occupy a freed command's storage
-    // never passes for it.
-    bool IsModifiedSince(uint64_t savedSerial) const;
+
+    // The present state becomes the saved one.
+    void MarkSaved();
+    // True exactly when the newest undoable command is not the one that was newest when the state was last
+    // saved (none for a new history): undoing back to the saved state makes the document unmodified again, and
+    // a command that happens to occupy a freed command's storage never passes for it.
+    bool IsModified() const;
+
+    // Listeners are told in the order they were added; a listener already added is not added twice. Each must
+    // remove itself before it dies.
+    void AddListener(XHistoryListener* listener);
+    void RemoveListener(XHistoryListener* listener);
 
 private:
     struct Entry
     {
-        XCommand* command;  // owned by the manager; may be null
-        uint64_t serial;    // given by Add, unique within this manager
+        XCommand* command;  // owned by the history
+        uint64_t serial;    // given by Execute, unique within this history and never reused
     };
 
-    // Takes the last entry off `from` and appends it to `to`.
+    // Numbers the state of an empty undo list.
+    static constexpr uint64_t noSerial = 0;
+
+    uint64_t GetLastSerial() const;
+    void Notify(XHistoryListener::Change change);
+    // Takes the last entry off `from`.
     static Entry TakeLast(XList<Entry>& from);
     static void DeleteAll(XList<Entry>& list);
 
     XList<Entry> undoList;  // oldest first
     XList<Entry> redoList;  // the most recently undone last
     uint64_t lastSerial = noSerial;
+    uint64_t savedSerial = noSerial;  // the newest command's serial when last saved
+    std::vector<XHistoryListener*> listeners;  // not owned; each removes itself before it dies
 };

@@ -2,6 +2,11 @@
 
 X_IMPLEMENT_CLASS(XCommand, XObject)
 
-XCommand::XCommand(XCanvasController* controller, const XString& name) : controller(controller), name(name) {}
+XCommand::XCommand(const XString& name) : name(name) {}
 
 XCommand::~XCommand() = default;
+
+void XCommand::Do()
+{
+    Redo();
+}

@@ -1,33 +1,34 @@
-// Base of every undoable change: the code that makes a change builds the command and hands it to the canvas
-// controller's Execute, which gives it to the project's command manager.
+// Base of every undoable change. The history (XCmdManager::Execute) runs a command once and keeps it for undo
+// and redo. A command holds the model objects it acts on and nothing else: never a window or a controller,
+// because the views of a page come and go while the history keeps its commands.
 #pragma once
 
 #include "core/XObject.h"
 #include "core/XString.h"
-
-class XCanvasController;
 
 class XCommand : public XObject
 {
     X_DECLARE_CLASS(XCommand)
 
 public:
-    XCommand(XCanvasController* controller, const XString& name);
+    explicit XCommand(const XString& name);
     XCommand(const XCommand&) = delete;
     XCommand& operator=(const XCommand&) = delete;
-    // Concrete commands release the figure references they hold here, deleting figures nothing else holds.
+    // Concrete commands release the references they hold here, deleting objects nothing else holds.
     ~XCommand() override;
 
-    // Makes the change (again); the manager calls it when the user redoes.
+    // Makes the change the first time, when the history executes the command: by default the same as Redo. A
+    // command handed over after a tool already changed the model live overrides it to do nothing more, so that
+    // the change is made exactly once.
+    virtual void Do();
+    // Makes the change again after an undo.
     virtual void Redo() = 0;
     // Takes the change back.
     virtual void Undo() = 0;
 
-    XCanvasController* GetController() const { return controller; }
     // Identifies the command in code; never shown to the user.
     const XString& GetName() const { return name; }
 
 protected:
-    XCanvasController* controller;  // the page the command acts on, not owned
     XString name;
 };

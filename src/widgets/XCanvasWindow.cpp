@@ -4,14 +4,11 @@
 #include <wx/utils.h>
 
 #include "editing/XCanvasController.h"
+#include "editing/XCanvasCursors.h"
 #include "editing/XEditContext.h"
-#include "figures/XConnectConstrain.h"
-#include "figures/XDrawing.h"
 #include "figures/XFig.h"
 #include "figures/XFigFactory.h"
-#include "figures/XFigLayer.h"
 #include "figures/XMouseEvent.h"
-#include "figures/XPageLayer.h"
 #include "widgets/XPageRuler.h"
 
 wxDEFINE_EVENT(XEVT_SELECTION_CHANGED, wxCommandEvent);
@@ -45,14 +42,14 @@ int ScrollPosIfScrollable(const wxWindow& window, int orientation)
 
 XCanvasWindow::XCanvasWindow() = default;
 
-XCanvasWindow::XCanvasWindow(wxWindow* parent, bool withFigureLayer, wxWindowID id, const wxPoint& pos,
-                             const wxSize& size, long style, const wxString& name)
+XCanvasWindow::XCanvasWindow(wxWindow* parent, XDrawing* drawing, XCmdManager* history, wxWindowID id,
+                             const wxPoint& pos, const wxSize& size, long style, const wxString& name)
 {
-    Create(parent, withFigureLayer, id, pos, size, style, name);
+    Create(parent, drawing, history, id, pos, size, style, name);
 }
 
-bool XCanvasWindow::Create(wxWindow* parent, bool withFigureLayer, wxWindowID id, const wxPoint& pos,
-                           const wxSize& size, long style, const wxString& name)
+bool XCanvasWindow::Create(wxWindow* parent, XDrawing* drawing, XCmdManager* history, wxWindowID id,
+                           const wxPoint& pos, const wxSize& size, long style, const wxString& name)
 {
     // Every pixel is painted by the paint handler; the toolkit must not clear the window first.
     SetBackgroundStyle(wxBG_STYLE_PAINT);
@@ -61,25 +58,7 @@ bool XCanvasWindow::Create(wxWindow* parent, bool withFigureLayer, wxWindowID id
     }
     SetBackgroundColour(*wxWHITE);
 
-    controller = new XCanvasController(this);
-    XDrawing* drawing = controller->GetDrawing();
-
-    auto* page = new XPageLayer;
-    page->SetGridColour(XColour(212, 208, 200));
-    page->SetDeskColour(XColour(0, 204, 204));
-    page->SetGridLines(true);
-    if (drawing->AddLayer(page)) {
-        pageLayer = page;
-    } else {
-        page->Release();
-    }
-    if (withFigureLayer) {
-        auto* figLayer = new XFigLayer(new XConnectConstrain);
-        if (!drawing->AddLayer(figLayer)) {
-            figLayer->Release();
-        }
-    }
-
+    controller = new XCanvasController(this, drawing, history);
     XEditContext::Get().SetCurrentController(controller);
     return true;
 }
@@ -97,7 +76,6 @@ XCanvasWindow::~XCanvasWindow()
         XEditContext::Get().SetCurrentController(nullptr);
     }
     droppedFig = nullptr;
-    pageLayer = nullptr;
     delete controller;
     controller = nullptr;
 }
@@ -106,63 +84,6 @@ void XCanvasWindow::SetRulers(XPageRuler* horizontal, XPageRuler* vertical)
 {
     horizontalRuler = horizontal;
     verticalRuler = vertical;
-}
-
-void XCanvasWindow::SetPageOrigin(int x, int y)
-{
-    if (pageLayer != nullptr) {
-        pageLayer->SetPageOrigin(x, y);
-    }
-    if (horizontalRuler != nullptr) {
-        horizontalRuler->SetOrigin(x, 0);
-        horizontalRuler->Repaint();
-    }
-    if (verticalRuler != nullptr) {
-        verticalRuler->SetOrigin(0, y);
-        verticalRuler->Repaint();
-    }
-    Refresh(false);
-}
-
-void XCanvasWindow::SetPageSize(int width, int height)
-{
-    if (pageLayer != nullptr) {
-        pageLayer->SetPageSize(width, height);
-    }
-    for (XPageRuler* ruler : {horizontalRuler, verticalRuler}) {
-        if (ruler != nullptr) {
-            ruler->SetPageSize(width, height);
-            ruler->Repaint();
-        }
-    }
-    Refresh(false);
-}
-
-void XCanvasWindow::SetRulerScale(double pixelsPerMmX, double pixelsPerMmY)
-{
-    for (XPageRuler* ruler : {horizontalRuler, verticalRuler}) {
-        if (ruler != nullptr) {
-            ruler->SetScale(pixelsPerMmX, pixelsPerMmY);
-            ruler->Repaint();
-        }
-    }
-}
-
-XPoint XCanvasWindow::GetPageSize() const
-{
-    return pageLayer != nullptr ? XPoint(pageLayer->GetPageWidth(), pageLayer->GetPageHeight()) : XPoint();
-}
-
-XPoint XCanvasWindow::GetPageOrigin() const
-{
-    return pageLayer != nullptr ? XPoint(pageLayer->GetPageX(), pageLayer->GetPageY()) : XPoint();
-}
-
-void XCanvasWindow::PaintTo(wxDC& dc)
-{
-    if (controller != nullptr) {
-        controller->Paint(dc);
-    }
 }
 
 int XCanvasWindow::GetScrollPos(int orientation) const
@@ -183,6 +104,52 @@ void XCanvasWindow::ScrollWindow(int dx, int dy, const wxRect* rect)
         verticalRuler->ScrollBy(0, dy);
     }
     wxScrolledWindow::ScrollWindow(dx, dy, rect);
+    if (scrollWatcher) {
+        scrollWatcher();
+    }
+}
+
+void XCanvasWindow::Repaint()
+{
+    // Painting happens only in the paint handler: drawing through a client device context is not reliable on
+    // every platform. Update() has the requested repaint done before this returns.
+    Refresh(false);
+    Update();
+}
+
+void XCanvasWindow::GetScrollPosition(int& x, int& y) const
+{
+    x = GetScrollPos(wxHORIZONTAL);
+    y = GetScrollPos(wxVERTICAL);
+}
+
+void XCanvasWindow::GetVisibleSize(int& width, int& height) const
+{
+    GetClientSize(&width, &height);
+}
+
+void XCanvasWindow::ShowCursor(int id)
+{
+    SetCursor(XCanvasCursors::Make(id));
+}
+
+void XCanvasWindow::ShowTooltip(const XString& text)
+{
+    SetToolTip(text.ToWx());
+}
+
+void XCanvasWindow::HoldPointer()
+{
+    if (!HasCapture()) {
+        CaptureMouse();
+    }
+}
+
+void XCanvasWindow::ReleasePointer()
+{
+    if (HasCapture()) {
+        ReleaseMouse();
+    }
 }
 
 bool XCanvasWindow::OnFigDragOver(const wxMouseEvent& event, int figType)
@@ -253,19 +220,13 @@ void XCanvasWindow::OnLeftDown(wxMouseEvent& event)
     }
     XMouseEvent pressed(XMouseEvent::Down, event.GetX(), event.GetY(), &event);
     controller->OnMouseDown(pressed);
-    // Tools keep receiving the pointer while the button is held, even outside the canvas.
-    if (!HasCapture()) {
-        CaptureMouse();
-    }
     SetFocus();
 }
 
 void XCanvasWindow::OnLeftUp(wxMouseEvent& event)
 {
-    if (HasCapture()) {
-        ReleaseMouse();
-    }
     if (controller == nullptr) {
+        ReleasePointer();
         return;
     }
     XMouseEvent released(XMouseEvent::Up, event.GetX(), event.GetY(), &event);

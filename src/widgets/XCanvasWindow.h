@@ -1,38 +1,42 @@
-// The window on which one page is shown and edited. It owns the page's canvas controller, turns the toolkit's
-// pointer events into editing events for it, paints through it, keeps the page's size and origin and tells the
-// rulers, takes shapes dragged in from the shape library and reports selection changes to its parents.
+// The window on which one page's drawing is shown and edited. It owns the canvas controller, turns the toolkit's
+// pointer events into editing events for it, paints through it, is the view the controller repaints, scrolls
+// and points through, moves the rulers along when it scrolls, takes shapes dragged in from the shape library and
+// reports selection changes to its parents.
 #pragma once
 
 #include <wx/event.h>
 #include <wx/scrolwin.h>
 
-#include "core/XPoint.h"
+#include <functional>
+
+#include "editing/XCanvasView.h"
 #include "editing/XSelectionListener.h"
 #include "widgets/XFigDropTarget.h"
 
 class XCanvasController;
+class XCmdManager;
+class XDrawing;
 class XFig;
-class XPageLayer;
 class XPageRuler;
 
 // Sent by a canvas after every change of its selection; the client data is the XSelectionEvent, valid only
 // while the event is processed.
 wxDECLARE_EVENT(XEVT_SELECTION_CHANGED, wxCommandEvent);
 
-class XCanvasWindow : public wxScrolledWindow, public XFigDropTarget, public XSelectionListener
+class XCanvasWindow : public wxScrolledWindow, public XCanvasView, public XFigDropTarget, public XSelectionListener
 {
 public:
     // For creation by class name; Create makes the window.
     XCanvasWindow();
-    XCanvasWindow(wxWindow* parent, bool withFigureLayer = true, wxWindowID id = wxID_ANY,
+    XCanvasWindow(wxWindow* parent, XDrawing* drawing, XCmdManager* history, wxWindowID id = wxID_ANY,
                   const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize, long style = 0,
                   const wxString& name = "panel");
-    // Makes the window, its controller and the page layer, and with `withFigureLayer` an empty figure layer that
-    // becomes current (pages read from a file bring their own layers). The controller becomes current.
-    bool Create(wxWindow* parent, bool withFigureLayer = true, wxWindowID id = wxID_ANY,
+    // Makes the window and its controller, which edits `drawing` (not null) and records commands in `history`
+    // (may be null). The controller becomes current.
+    bool Create(wxWindow* parent, XDrawing* drawing, XCmdManager* history, wxWindowID id = wxID_ANY,
                 const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize, long style = 0,
                 const wxString& name = "panel");
-    // Stops the controller being current before deleting it with the drawing and every figure of the page.
+    // Stops the controller being current before deleting it.
     ~XCanvasWindow() override;
 
     // Null until created.
@@ -40,20 +44,22 @@ public:
 
     // The page window calls it right after construction; either may be null.
     void SetRulers(XPageRuler* horizontal, XPageRuler* vertical);
-    void SetPageOrigin(int x, int y);
-    void SetPageSize(int width, int height);
-    void SetRulerScale(double pixelsPerMmX, double pixelsPerMmY);
-    // Width and height as x and y.
-    XPoint GetPageSize() const;
-    XPoint GetPageOrigin() const;
-
-    // The figures alone into any device context, for printing.
-    void PaintTo(wxDC& dc);
+    // Called after every scroll of the canvas, once the new position is in place.
+    void SetScrollWatcher(const std::function<void()>& watcher) { scrollWatcher = watcher; }
 
     // The page window owns the scroll bars, so its position is the canvas's.
     int GetScrollPos(int orientation) const override;
     // Rulers move together with the canvas.
     void ScrollWindow(int dx, int dy, const wxRect* rect = nullptr) override;
+
+    // The view of the controller.
+    void Repaint() override;
+    void GetScrollPosition(int& x, int& y) const override;
+    void GetVisibleSize(int& width, int& height) const override;
+    void ShowCursor(int id) override;
+    void ShowTooltip(const XString& text) override;
+    void HoldPointer() override;
+    void ReleasePointer() override;
 
     // While the pointer is over the canvas the dragged shape lies in the drawing as a live figure; when the
     // pointer leaves, it is taken out and deleted.
@@ -81,7 +87,7 @@ private:
     XFig* droppedFig = nullptr;               // held by the drawing's current layer while set, not by the canvas
     XPageRuler* verticalRuler = nullptr;      // a sibling window in the page window, not owned; may be null
     XPageRuler* horizontalRuler = nullptr;    // likewise
-    XPageLayer* pageLayer = nullptr;          // owned by the drawing; kept for the page's size and origin
+    std::function<void()> scrollWatcher;
 
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(XCanvasWindow);
     wxDECLARE_EVENT_TABLE();

@@ -1,22 +1,26 @@
 #include "widgets/XFolderWindow.h"
 
-#include "document/XCmdPageRename.h"
-#include "document/XCmdPageSwitch.h"
+#include "core/XArray.h"
+#include "document/XPage.h"
 #include "document/XProject.h"
-#include "document/XProjectMember.h"
 #include "editing/XCanvasController.h"
-#include "editing/XCmdManager.h"
 #include "editing/XEditContext.h"
 #include "text/XTextTable.h"
+#include "widgets/XCanvasWindow.h"
 #include "widgets/XFolderTabCtrl.h"
+#include "widgets/XPageReorderDlg.h"
+#include "widgets/XPageWindow.h"
 #include "widgets/XTabStripGeometry.h"
 
+#include <wx/artprov.h>
 #include <wx/bitmap.h>
 #include <wx/image.h>
+#include <wx/menu.h>
 #include <wx/panel.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/toolbar.h>
+#include <wx/utils.h>
 
 #include <cstdlib>
 
@@ -27,6 +31,7 @@ wxBEGIN_EVENT_TABLE(XFolderWindow, wxWindow)
     EVT_ERASE_BACKGROUND(XFolderWindow::OnEraseBackground)
     EVT_TOOL_RANGE(XFolderWindow::idFirstPage, XFolderWindow::idLastPage, XFolderWindow::OnScrollButton)
     EVT_UPDATE_UI_RANGE(XFolderWindow::idFirstPage, XFolderWindow::idLastPage, XFolderWindow::OnUpdateScrollButton)
+    EVT_CONTEXT_MENU(XFolderWindow::OnContextMenu)
 wxEND_EVENT_TABLE()
 
 namespace
@@ -69,248 +74,202 @@ wxBitmap ArrowBitmap(int button, int height)
 
 XFolderWindow::XFolderWindow() = default;
 
-XFolderWindow::XFolderWindow(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style,
-                             const wxString& name)
+XFolderWindow::XFolderWindow(wxWindow* parent, XProject* project, wxWindowID id, const wxPoint& pos,
+                             const wxSize& size, long style, const wxString& name)
 {
-    Create(parent, id, pos, size, style, name);
+    Create(parent, project, id, pos, size, style, name);
 }
 
-bool XFolderWindow::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style,
-                           const wxString& name)
+bool XFolderWindow::Create(wxWindow* parent, XProject* shown, wxWindowID id, const wxPoint& pos, const wxSize& size,
+                           long style, const wxString& name)
 {
     if (!wxWindow::Create(parent, id, pos, size, style, name)) {
         return false;
     }
+    project = shown;
     sizer = new wxBoxSizer(wxVERTICAL);
     SetSizer(sizer);
+    BuildStrip();
+    ShowAllTabs();
+    project->AddListener(this);
+    ShowPageWindow(project->GetShownPage());
     return true;
 }
 
 XFolderWindow::~XFolderWindow()
 {
-    // The commands of the project hold pages of this window and refer to it; they must go while both exist.
-    XProject* shown = project;
-    project = nullptr;
-    delete shown;
-    if (tabCtrl) {
+    if (project != nullptr) {
+        project->RemoveListener(this);
+    }
+    if (tabCtrl != nullptr) {
         tabCtrl->SetListener(nullptr);
     }
 }
 
-int XFolderWindow::AddPage(const XString& name, wxWindow* page)
+XPageWindow* XFolderWindow::GetPageWindow(int index) const
 {
-    if (!CanPlace(page)) {
-        return -1;
-    }
-    if (tabCtrl && tabCtrl->IndexOf(page) >= 0) {
-        return tabCtrl->IndexOf(page);
-    }
-    PlacePage(page);
-    const int index = tabCtrl->AddTab(name, page);
-    tabCtrl->SetSelection(index);
-    MakeShownPageCurrent();
-    return index;
-}
-
-int XFolderWindow::InsertPage(int index, const XString& name, wxWindow* page)
-{
-    if (!CanPlace(page)) {
-        return -1;
-    }
-    if (tabCtrl && tabCtrl->IndexOf(page) >= 0) {
-        return tabCtrl->IndexOf(page);
-    }
-    PlacePage(page);
-    const int placed = tabCtrl->InsertTab(index, name, page);
-    tabCtrl->SetSelection(placed);
-    MakeShownPageCurrent();
-    return placed;
-}
-
-void XFolderWindow::RemovePage(wxWindow* page)
-{
-    if (!page || !tabCtrl || tabCtrl->IndexOf(page) < 0) {
-        return;
-    }
-    sizer->Detach(page);
-    tabCtrl->RemoveTab(page);
-    Layout();
-    MakeShownPageCurrent();
-}
-
-int XFolderWindow::GetPageCount() const
-{
-    return tabCtrl ? tabCtrl->GetCount() : 0;
-}
-
-int XFolderWindow::SetSelection(int index)
-{
-    if (!tabCtrl) {
-        return -1;
-    }
-    const int shown = tabCtrl->SetSelection(index);
-    MakeShownPageCurrent();
-    return shown;
-}
-
-int XFolderWindow::GetSelection() const
-{
-    return tabCtrl && tabCtrl->GetCount() > 0 ? tabCtrl->GetSelection() : -1;
-}
-
-wxWindow* XFolderWindow::GetPage(int index) const
-{
-    return tabCtrl ? tabCtrl->GetPage(index) : nullptr;
-}
-
-wxWindow* XFolderWindow::GetSelectedPage() const
-{
-    return tabCtrl ? tabCtrl->GetSelectedPage() : nullptr;
-}
-
-void XFolderWindow::SetTabListener(XFolderTabListener* listener)
-{
-    tabListener = listener ? listener : this;
-    if (tabCtrl) {
-        tabCtrl->SetListener(tabListener);
-    }
-}
-
-int XFolderWindow::IndexOfPage(const XProjectMember* page) const
-{
-    wxWindow* window = WindowOf(page);
-    return window && tabCtrl ? tabCtrl->IndexOf(window) : -1;
-}
-
-XProjectMember* XFolderWindow::GetPageAt(int index) const
-{
-    return dynamic_cast<XProjectMember*>(GetPage(index));
-}
-
-int XFolderWindow::GetShownPage() const
-{
-    return GetSelection();
-}
-
-int XFolderWindow::AddPageTab(XProjectMember* page, const XString& name)
-{
-    return InsertPageTab(GetPageCount(), page, name);
-}
-
-int XFolderWindow::InsertPageTab(int index, XProjectMember* page, const XString& name)
-{
-    wxWindow* window = WindowOf(page);
-    if (!window) {
-        return -1;
-    }
-    const int present = IndexOfPage(page);
-    if (present >= 0) {
-        return present;
-    }
-    const int placed = InsertPage(index, name, window);
-    if (placed >= 0) {
-        page->IncRef();
-    }
-    return placed;
-}
-
-void XFolderWindow::RemovePageTab(XProjectMember* page)
-{
-    if (IndexOfPage(page) < 0) {
-        return;
-    }
-    RemovePage(WindowOf(page));
-    ReleasePage(page);
-}
-
-void XFolderWindow::MovePageTab(int from, int to)
-{
-    if (tabCtrl) {
-        tabCtrl->MoveTab(from, to);
-    }
-}
-
-int XFolderWindow::ShowPage(int index)
-{
-    return SetSelection(index);
-}
-
-void XFolderWindow::SetPageName(int index, const XString& name)
-{
-    if (tabCtrl) {
-        tabCtrl->SetTabText(index, name, false);
-    }
-}
-
-void XFolderWindow::ReleasePage(XProjectMember* page)
-{
-    if (!page || page->DecRef() > 0) {
-        return;
-    }
-    // A page with a tab belongs to the window tree, which destroys it with this window.
-    if (IndexOfPage(page) >= 0) {
-        return;
-    }
-    if (wxWindow* window = WindowOf(page)) {
-        window->Destroy();
-    }
-}
-
-void XFolderWindow::OnTabSwitched(XFolderTabCtrl* tabs, int before, int after)
-{
-    MakeShownPageCurrent();
-    if (project) {
-        project->GetCmdManager()->Add(new XCmdPageSwitch(ControllerAt(after), this, before, after));
-    }
-}
-
-void XFolderWindow::OnTabRenamed(XFolderTabCtrl* tabs, int index, const XString& oldText, const XString& newText)
-{
-    if (project) {
-        project->GetCmdManager()->Add(new XCmdPageRename(ControllerAt(index), this, index, oldText, newText));
-    }
+    const auto found = views.find(project->GetPage(index));
+    return found != views.end() ? found->second : nullptr;
 }
 
 void XFolderWindow::MakeShownPageCurrent()
 {
     XEditContext& context = XEditContext::Get();
-    if (XCanvasController* shown = ControllerAt(GetSelection())) {
-        context.SetCurrentController(shown);
+    if (shownWindow != nullptr) {
+        context.SetCurrentController(shownWindow->GetCanvas()->GetController());
         return;
     }
-    XCanvasController* current = context.GetCurrentController();
-    if (current && current->GetWindow() && IsDescendant(current->GetWindow())) {
-        context.SetCurrentController(nullptr);
+    for (const auto& view : views) {
+        if (view.second->GetCanvas()->GetController() == context.GetCurrentController()) {
+            context.SetCurrentController(nullptr);
+        }
     }
 }
 
-bool XFolderWindow::CanPlace(wxWindow* page) const
+wxMenu* XFolderWindow::CreatePageMenu(int pageCount)
 {
-    // The sizer can only hold children of this window.
-    return page && page->GetParent() == this;
+    wxMenu* menu = new wxMenu;
+    wxMenuItem* add = new wxMenuItem(menu, idAddPage, XTextTable::GuiWx("menu.addPage.title"),
+                                     XTextTable::GuiWx("menu.addPage.status"));
+    add->SetBitmap(wxArtProvider::GetBitmap(wxART_NEW, wxART_MENU));
+    menu->Append(add);
+    wxMenuItem* remove = new wxMenuItem(menu, idDeletePage, XTextTable::GuiWx("menu.delPage.title"),
+                                        XTextTable::GuiWx("menu.delPage.status"));
+    remove->SetBitmap(wxArtProvider::GetBitmap(wxART_DELETE, wxART_MENU));
+    menu->Append(remove);
+    menu->Append(idRenamePage, XTextTable::GuiWx("menu.renamePage.title"), XTextTable::GuiWx("menu.renamePage.status"));
+    menu->Append(idReorderPages, XTextTable::GuiWx("menu.reorderPage.title"),
+                 XTextTable::GuiWx("menu.reorderPage.status"));
+    const bool several = pageCount > 1;
+    menu->Enable(idDeletePage, several);
+    menu->Enable(idReorderPages, several);
+    return menu;
 }
 
-wxWindow* XFolderWindow::WindowOf(const XProjectMember* page) const
+int XFolderWindow::SelectPageTabAt(const wxPoint& screen)
 {
-    wxWindow* window = dynamic_cast<wxWindow*>(const_cast<XProjectMember*>(page));
-    return CanPlace(window) ? window : nullptr;
-}
-
-XCanvasController* XFolderWindow::ControllerAt(int index) const
-{
-    const XProjectMember* page = GetPageAt(index);
-    return page ? page->GetController() : nullptr;
-}
-
-void XFolderWindow::PlacePage(wxWindow* page)
-{
-    if (!tabCtrl) {
-        BuildStrip();
-        sizer->Insert(0, page, 1, wxEXPAND);
-    } else if (!page->GetContainingSizer()) {
-        sizer->Insert(0, page, 1, wxEXPAND);
+    const wxPoint point = tabCtrl->ScreenToClient(screen);
+    const int index = tabCtrl->HitTest(point.x, point.y);
+    if (index >= 0) {
+        project->SwitchPage(index);
     }
-    Layout();
+    return index;
+}
+
+void XFolderWindow::RunPageCommand(int id)
+{
+    switch (id) {
+    case idAddPage:
+        project->AddPage();
+        break;
+    case idDeletePage:
+        project->DeletePage(project->GetShownPage());
+        break;
+    case idRenamePage:
+        tabCtrl->BeginRename(project->GetShownPage());
+        break;
+    case idReorderPages:
+        ReorderPages();
+        break;
+    default:
+        break;
+    }
+}
+
+void XFolderWindow::ReorderPages()
+{
+    XArray<XString> names;
+    for (int i = 0; i < project->GetPageCount(); ++i) {
+        names.Append(project->GetPage(i)->GetName());
+    }
+    XPageReorderDlg dialog(wxGetTopLevelParent(this), names);
+    dialog.Centre(wxBOTH);
+    if (dialog.ShowModal() == wxID_OK && dialog.IsReordered()) {
+        project->ReorderPages(dialog.GetOrder());
+    }
+}
+
+void XFolderWindow::OnPageInserted(XProject& shown, int index)
+{
+    tabCtrl->InsertTab(index, project->GetPage(index)->GetName());
+}
+
+void XFolderWindow::OnPageRemoved(XProject& shown, int index, XPage* page)
+{
+    tabCtrl->RemoveTab(index);
+    const auto found = views.find(page);
+    if (found == views.end()) {
+        return;
+    }
+    XPageWindow* window = found->second;
+    views.erase(found);
+    if (window == shownWindow) {
+        sizer->Detach(window);
+        shownWindow = nullptr;
+    }
+    window->Destroy();
+    MakeShownPageCurrent();
+}
+
+void XFolderWindow::OnPagesReordered(XProject& shown)
+{
+    ShowAllTabs();
+}
+
+void XFolderWindow::OnPageRenamed(XProject& shown, int index)
+{
+    tabCtrl->SetTabText(index, project->GetPage(index)->GetName(), false);
+}
+
+void XFolderWindow::OnPageShown(XProject& shown, int index)
+{
+    tabCtrl->SetSelection(index);
+    ShowPageWindow(index);
+}
+
+void XFolderWindow::OnTabSwitched(XFolderTabCtrl* tabs, int before, int after)
+{
+    project->SwitchPage(after);
+}
+
+void XFolderWindow::OnTabRenamed(XFolderTabCtrl* tabs, int index, const XString& oldText, const XString& newText)
+{
+    project->RenamePage(index, newText);
+}
+
+void XFolderWindow::ShowAllTabs()
+{
+    XArray<XString> names;
+    for (int i = 0; i < project->GetPageCount(); ++i) {
+        names.Append(project->GetPage(i)->GetName());
+    }
+    tabCtrl->SetTabs(names, project->GetShownPage());
+}
+
+void XFolderWindow::ShowPageWindow(int index)
+{
+    XPage* page = project->GetPage(index);
+    if (page == nullptr) {
+        return;
+    }
+    XPageWindow*& window = views[page];
+    if (window == nullptr) {
+        window = new XPageWindow(this, page, &project->GetHistory(), wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                 wxHSCROLL | wxVSCROLL, "panel");
+        window->Hide();
+    }
+    if (window != shownWindow) {
+        if (shownWindow != nullptr) {
+            sizer->Detach(shownWindow);
+            shownWindow->Hide();
+        }
+        shownWindow = window;
+        sizer->Insert(0, window, 1, wxEXPAND);
+        window->Show();
+        Layout();
+        window->SetFocus();
+    }
+    MakeShownPageCurrent();
 }
 
 void XFolderWindow::BuildStrip()
@@ -341,7 +300,7 @@ void XFolderWindow::BuildStrip()
     toolBar->Realize();
 
     tabCtrl = new XFolderTabCtrl(strip, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, "panel");
-    tabCtrl->SetListener(tabListener);
+    tabCtrl->SetListener(this);
 
     wxBoxSizer* stripSizer = new wxBoxSizer(wxHORIZONTAL);
     stripSizer->Add(toolBar, 0, wxEXPAND);
@@ -360,9 +319,28 @@ void XFolderWindow::OnSize(wxSizeEvent& event)
 void XFolderWindow::OnEraseBackground(wxEraseEvent& event)
 {
     // Once a page is shown it covers the window; erasing first would only flicker.
-    if (!tabCtrl || tabCtrl->GetCount() == 0) {
+    if (shownWindow == nullptr) {
         event.Skip();
     }
+}
+
+void XFolderWindow::OnContextMenu(wxContextMenuEvent& event)
+{
+    if (event.GetEventObject() != tabCtrl) {
+        event.Skip();
+        return;
+    }
+    wxPoint screen = event.GetPosition();
+    if (screen == wxDefaultPosition) {
+        screen = wxGetMousePosition();
+    }
+    if (SelectPageTabAt(screen) < 0) {
+        return;
+    }
+    wxMenu* menu = CreatePageMenu(project->GetPageCount());
+    const int chosen = tabCtrl->GetPopupMenuSelectionFromUser(*menu, tabCtrl->ScreenToClient(screen));
+    delete menu;
+    RunPageCommand(chosen);
 }
 
 void XFolderWindow::OnScrollButton(wxCommandEvent& event)

@@ -1,107 +1,107 @@
-// One open document as a page of the main frame's notebook: its page windows stacked above a strip of four
-// scroll buttons and the folder tabs. The document code adds, inserts, removes and selects its pages through
-// the page-host interface; the folder window records the user's page switches and renames in its project's
-// history, and whenever the shown page changes, that page's controller becomes the current one.
+// The window that shows one open document as a page of the main frame's notebook: the shown page's window
+// above a strip of four scroll buttons and the folder tabs, one tab per page. It follows the project
+// (XProjectListener): tabs appear, go, move and change names as the project's pages do, and the page the project
+// shows is shown, its window made when the page is first shown. The user's clicks and renames on the tabs and
+// the tabs' context menu become the project's page operations. Whenever the shown page changes, its controller
+// becomes the current one.
 #pragma once
 
-#include "core/XString.h"
-#include "document/XPageHost.h"
+#include "document/XProjectListener.h"
 #include "widgets/XFolderTabListener.h"
 
 #include <wx/window.h>
 
+#include <unordered_map>
+
 class wxBoxSizer;
+class wxContextMenuEvent;
+class wxMenu;
 class wxToolBar;
 class wxUpdateUIEvent;
-class XCanvasController;
 class XFolderTabCtrl;
+class XPage;
+class XPageWindow;
 class XProject;
-class XProjectMember;
 
-class XFolderWindow : public wxWindow, public XPageHost, public XFolderTabListener
+class XFolderWindow : public wxWindow, public XProjectListener, public XFolderTabListener
 {
 public:
-    // Ids of the strip's scroll buttons: first, previous, next and last.
     enum
     {
+        // The strip's scroll buttons: first, previous, next and last.
         idFirstPage = 1000,
         idPreviousPage = 1001,
         idNextPage = 1002,
         idLastPage = 1003,
+        // The page tabs' context menu.
+        idAddPage = 86,
+        idDeletePage = 87,
+        idRenamePage = 88,
+        idReorderPages = 89,
     };
 
     XFolderWindow();
-    XFolderWindow(wxWindow* parent, wxWindowID id = wxID_ANY, const wxPoint& pos = wxDefaultPosition,
-                  const wxSize& size = wxDefaultSize, long style = 0, const wxString& name = "panel");
-    bool Create(wxWindow* parent, wxWindowID id = wxID_ANY, const wxPoint& pos = wxDefaultPosition,
-                const wxSize& size = wxDefaultSize, long style = 0, const wxString& name = "panel");
-    // A project still set here is deleted before the pages go, because its commands hold pages of this window.
+    XFolderWindow(wxWindow* parent, XProject* project, wxWindowID id = wxID_ANY,
+                  const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize, long style = 0,
+                  const wxString& name = "panel");
+    // Shows `project` (not null; not owned: it must outlive this window) with a tab for each page and the
+    // project's shown page.
+    bool Create(wxWindow* parent, XProject* project, wxWindowID id = wxID_ANY,
+                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize, long style = 0,
+                const wxString& name = "panel");
+    // Stops following the project; the page windows go with the window tree.
     ~XFolderWindow() override;
 
-    // `page` must be a child of this window. Adds it as the last tab (or at `index`) and shows it; returns its
-    // index. A page that already has a tab keeps it and its index comes back; a null page or one that is not a
-    // child gives -1.
-    int AddPage(const XString& name, wxWindow* page);
-    int InsertPage(int index, const XString& name, wxWindow* page);
-    // Takes the page's tab away without destroying the page (page commands keep it for undo); it is hidden.
-    void RemovePage(wxWindow* page);
-    int GetPageCount() const override;
-    int SetSelection(int index);
-    int GetSelection() const;
-    wxWindow* GetPage(int index) const;
-    wxWindow* GetSelectedPage() const;
-
-    // Null until the first page is added.
+    XProject* GetProject() const { return project; }
     XFolderTabCtrl* GetTabCtrl() const { return tabCtrl; }
     wxToolBar* GetScrollButtons() const { return toolBar; }
+    // The window of page `index`, null while that page was never shown.
+    XPageWindow* GetPageWindow(int index) const;
+    XPageWindow* GetShownPageWindow() const { return shownWindow; }
 
-    // The document shown; the main frame owns it and clears this when it deletes the project.
-    void SetProject(XProject* shown) { project = shown; }
-    XProject* GetProject() const { return project; }
-
-    // Passed on to the tab strip, now or when it is made. Null puts back the folder window itself, which records
-    // switches and renames in the project's history.
-    void SetTabListener(XFolderTabListener* listener);
-
-    // The page host: pages are project members that are windows of this folder window.
-    int IndexOfPage(const XProjectMember* page) const override;
-    XProjectMember* GetPageAt(int index) const override;
-    int GetShownPage() const override;
-    int AddPageTab(XProjectMember* page, const XString& name) override;
-    int InsertPageTab(int index, XProjectMember* page, const XString& name) override;
-    void RemovePageTab(XProjectMember* page) override;
-    void MovePageTab(int from, int to) override;
-    int ShowPage(int index) override;
-    void SetPageName(int index, const XString& name) override;
-    void ReleasePage(XProjectMember* page) override;
-
-    // A click showed tab `after`: one page switch in the project's history, in no other.
-    void OnTabSwitched(XFolderTabCtrl* tabs, int before, int after) override;
-    // One rename in the project's history.
-    void OnTabRenamed(XFolderTabCtrl* tabs, int index, const XString& oldText, const XString& newText) override;
-
-    // The shown page's controller becomes the edit context's current one. Without a shown page, a controller of
-    // this window stops being current.
+    // The shown page's controller becomes the edit context's current one.
     void MakeShownPageCurrent();
 
+    // The page tabs' context menu for a document of `pageCount` pages: Add, Delete, Rename, Reorder, the second
+    // and fourth enabled only with more than one page. The caller deletes it.
+    static wxMenu* CreatePageMenu(int pageCount);
+    // The first step of the context menu: the tab under the screen point becomes the shown one (one page switch
+    // in the history when it changes). Returns the tab's index, or -1 when no tab is there.
+    int SelectPageTabAt(const wxPoint& screen);
+    // One command of the context menu on the shown page; other ids do nothing.
+    void RunPageCommand(int id);
+
+    // Following the project.
+    void OnPageInserted(XProject& shown, int index) override;
+    void OnPageRemoved(XProject& shown, int index, XPage* page) override;
+    void OnPagesReordered(XProject& shown) override;
+    void OnPageRenamed(XProject& shown, int index) override;
+    void OnPageShown(XProject& shown, int index) override;
+
+    // The user on the tabs: a switch and a rename, each one step in the project's history.
+    void OnTabSwitched(XFolderTabCtrl* tabs, int before, int after) override;
+    void OnTabRenamed(XFolderTabCtrl* tabs, int index, const XString& oldText, const XString& newText) override;
+
 private:
-    bool CanPlace(wxWindow* page) const;
-    // The window of a member that is a child of this window, or null.
-    wxWindow* WindowOf(const XProjectMember* page) const;
-    XCanvasController* ControllerAt(int index) const;
-    void PlacePage(wxWindow* page);
     void BuildStrip();
+    // Every page's name as the tabs, the project's shown page selected.
+    void ShowAllTabs();
+    // Puts the window of page `index` in place of the shown one, making it first.
+    void ShowPageWindow(int index);
+    void ReorderPages();
 
     void OnSize(wxSizeEvent& event);
     void OnEraseBackground(wxEraseEvent& event);
     void OnScrollButton(wxCommandEvent& event);
     void OnUpdateScrollButton(wxUpdateUIEvent& event);
+    void OnContextMenu(wxContextMenuEvent& event);
 
+    XProject* project = nullptr;        // not owned; the main frame owns it and destroys this window first
     XFolderTabCtrl* tabCtrl = nullptr;  // child window in the strip, owned by the window tree
-    wxBoxSizer* sizer = nullptr;        // owned by this window once set as its sizer
-    XProject* project = nullptr;        // owned by the main frame, which deletes it when the tab closes
     wxToolBar* toolBar = nullptr;       // child window in the strip, owned by the window tree
-    XFolderTabListener* tabListener = this;  // this window, or one set from outside (not owned; cleared by its setter)
+    wxBoxSizer* sizer = nullptr;        // owned by this window once set as its sizer
+    XPageWindow* shownWindow = nullptr;  // one of `views`, or null
+    std::unordered_map<const XPage*, XPageWindow*> views;  // child windows, owned by the window tree
 
     wxDECLARE_DYNAMIC_CLASS(XFolderWindow);
     wxDECLARE_EVENT_TABLE();
