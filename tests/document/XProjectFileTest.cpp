@@ -1,13 +1,16 @@
-// The document file's own part: header, print settings, page setup, page list and shown page, written and read
-// through pages that store a name and a record the size of an empty page.
+// The document file: header, print settings, page setup, the pages and the shown page, written and read with no
+// window; documents made, edited through commands, saved and read again.
 #include "document/XProject.h"
 
-#include "XFakePageHost.h"
+#include "XSampleDocument.h"
 #include "core/XBuffer.h"
 #include "core/XByteArray.h"
 #include "core/XDataInputStream.h"
 #include "core/XDataOutputStream.h"
-#include "figures/XLegacyText.h"
+#include "figures/XFig.h"
+#include "figures/XDrawing.h"
+#include "figures/XFigLayer.h"
+#include "figures/XRecordTestSupport.h"
 #include "support/StreamTestSupport.h"
 #include "text/XTextTable.h"
 
@@ -22,111 +25,38 @@
 
 namespace
 {
-// A page whose record is its name followed by as many bytes as the fixed part of a real, empty page.
-class XStoredPage : public XFakePage
+// The ids of every page's layers and figures in the order a document holds them.
+std::vector<int32_t> Ids(const XProject& project)
 {
-public:
-    static constexpr int bodyBytes = 4 * 4 + 6 * 8 + 4 + 4;
-
-    XStoredPage(const char* name, int* deaths) : XFakePage(name, deaths) {}
-
-    void Write(XDataOutputStream& out) override
-    {
-        out.WriteString(name);
-        for (int i = 0; i < bodyBytes; ++i) {
-            out.WriteByte(0);
-        }
+    std::vector<int32_t> ids;
+    for (int i = 0; i < project.GetPageCount(); ++i) {
+        const std::vector<int32_t> page = IdsInWriteOrder(*project.GetPage(i)->GetDrawing());
+        ids.insert(ids.end(), page.begin(), page.end());
     }
-    bool Read(XDataInputStream& in) override
-    {
-        XLegacyText::ReadText(in, name);
-        char skipped[bodyBytes];
-        in.ReadBytes(skipped, bodyBytes);
-        return !in.HasFailed();
-    }
-    void SetModified(bool value) override
-    {
-        XFakePage::SetModified(value);
-        if (!value) {
-            ++savedMarks;
-        }
-    }
+    return ids;
+}
 
-    int savedMarks = 0;
-};
-
-// A host whose pages it made itself; it deletes them when it goes.
-class XOwningHost : public XFakePageHost
+XByteArray Bytes(const XProject& project)
 {
-public:
-    ~XOwningHost() override
-    {
-        for (XStoredPage* page : made) {
-            delete page;
-        }
-    }
-    XProject::PageMaker Maker()
-    {
-        return [this]() -> XProjectMember* {
-            made.push_back(new XStoredPage("", &deaths));
-            return made.back();
-        };
-    }
-    std::vector<XStoredPage*> made;
-    int deaths = 0;
-};
-
-// A document of pages with the given names, the page of tab `shown` shown.
-struct XSampleDocument
-{
-    explicit XSampleDocument(std::vector<const char*> names, int shown = 0)
-    {
-        for (const char* name : names) {
-            pages.push_back(std::make_unique<XStoredPage>(name, &deaths));
-            host.AddPageTab(pages.back().get(), name);
-            project.AddMember(pages.back().get());
-        }
-        host.ShowPage(shown);
-    }
-    XByteArray Bytes()
-    {
-        return Written([this](XDataOutputStream& out) { EXPECT_TRUE(project.Write(out, &host)); });
-    }
-
-    int deaths = 0;
-    std::vector<std::unique_ptr<XStoredPage>> pages;
-    XFakePageHost host;
-    XProject project;
-};
+    return Written([&](XDataOutputStream& out) { EXPECT_TRUE(project.Write(out)); });
+}
 
 struct XReadResult
 {
     bool ok = false;
     XString error;
-    std::unique_ptr<XProject> project;
-    std::unique_ptr<XOwningHost> host;
+    std::unique_ptr<XProject> project = std::make_unique<XProject>();
 };
 
 XReadResult ReadDocument(const XByteArray& bytes)
 {
     XReadResult result;
-    result.project = std::make_unique<XProject>();
-    result.host = std::make_unique<XOwningHost>();
     XBuffer buffer(bytes);
     EXPECT_TRUE(buffer.Open(XIODevice::ReadOnly));
     XDataInputStream in(&buffer);
-    result.ok = result.project->Read(in, *result.host, result.host->Maker(), result.error);
+    result.ok = result.project->Read(in, result.error);
     EXPECT_EQ(result.ok, !in.HasFailed());
     return result;
-}
-
-XByteArray PatchedInt32(const XByteArray& bytes, int pos, int32_t value)
-{
-    XByteArray copy(bytes.Data(), bytes.Length());
-    const uint32_t bits = uint32_t(value);
-    const char data[4] = {char(bits >> 24), char(bits >> 16), char(bits >> 8), char(bits)};
-    copy.Replace(pos, 4, data, 4);
-    return copy;
 }
 
 const XString FormatError()
@@ -144,29 +74,27 @@ constexpr int countAt = setupAt + setupBytes;
 
 TEST(ProjectFile, StartsWithMagicTagAndVersion)
 {
-    XSampleDocument document({"one"});
-    const XByteArray bytes = document.Bytes();
+    const XByteArray bytes = Bytes(*SampleDocument({"one"}));
     EXPECT_EQ("E0 8F 92 4B 00 00 00 06 2E 58 46 44 2E 00 00 00 00 01", Hex(XByteArray(bytes.Data(), headerBytes)));
 }
 
-TEST(ProjectFile, WritesPagesInTabOrderAndTheShownPage)
+TEST(ProjectFile, WritesPagesInDocumentOrderAndTheShownPage)
 {
-    XSampleDocument document({"a", "b", "c"}, 1);
-    // A page taken out and put back is last among the members but keeps its tab in the middle.
-    document.project.RemoveMember(document.pages[1].get());
-    document.project.AddMember(document.pages[1].get());
+    std::unique_ptr<XProject> document = SampleDocument({"a", "b", "c"}, 1);
+    // A page deleted and brought back stands where it stood.
+    document->DeletePage(1);
+    document->GetHistory().Undo();
 
-    XReadResult read = ReadDocument(document.Bytes());
+    XReadResult read = ReadDocument(Bytes(*document));
     ASSERT_TRUE(read.ok);
-    EXPECT_EQ("a [b] c", read.host->Tabs());
-    EXPECT_EQ(3, read.project->GetMemberCount());
+    EXPECT_EQ("a [b] c", Pages(*read.project));
     EXPECT_FALSE(read.project->IsModified());
+    EXPECT_EQ(0, read.project->GetHistory().GetUndoCount());
 }
 
 TEST(ProjectFile, ReadsVersionsUpToItsOwnAndRefusesNewerOnes)
 {
-    XSampleDocument document({"one"});
-    const XByteArray bytes = document.Bytes();
+    const XByteArray bytes = Bytes(*SampleDocument({"one"}));
     struct Case
     {
         int32_t version;
@@ -184,14 +112,13 @@ TEST(ProjectFile, ReadsVersionsUpToItsOwnAndRefusesNewerOnes)
         XReadResult read = ReadDocument(PatchedInt32(bytes, 14, c.version));
         EXPECT_EQ(c.ok, read.ok) << c.version;
         EXPECT_EQ(XString(c.error), read.error) << c.version;
-        EXPECT_EQ(c.ok ? 1 : 0, read.host->GetPageCount()) << c.version;
+        EXPECT_EQ(c.ok ? 1 : 0, read.project->GetPageCount() > 0) << c.version;
     }
 }
 
 TEST(ProjectFile, RefusesAForeignMagicNumberOrTag)
 {
-    XSampleDocument document({"one"});
-    const XByteArray bytes = document.Bytes();
+    const XByteArray bytes = Bytes(*SampleDocument({"one"}));
     struct Case
     {
         const char* what;
@@ -212,14 +139,14 @@ TEST(ProjectFile, RefusesAForeignMagicNumberOrTag)
         XReadResult read = ReadDocument(c.bytes);
         EXPECT_FALSE(read.ok) << c.what;
         EXPECT_EQ(FormatError(), read.error) << c.what;
-        EXPECT_EQ(0, read.host->GetPageCount()) << c.what;
+        EXPECT_EQ(0, read.project->GetPageCount()) << c.what;
     }
 }
 
 TEST(ProjectFile, PrintSettingsAndPageSetupSurviveARoundTripByteForByte)
 {
-    XSampleDocument document({"one"});
-    wxPrintData print = document.project.GetPrintData();
+    std::unique_ptr<XProject> document = SampleDocument({"one"});
+    wxPrintData print = document->GetPrintData();
     print.SetCollate(true);
     print.SetBin(wxPRINTBIN_MANUAL);
     print.SetColour(false);
@@ -229,8 +156,7 @@ TEST(ProjectFile, PrintSettingsAndPageSetupSurviveARoundTripByteForByte)
     print.SetPaperId(wxPAPER_LETTER);
     print.SetPrinterName(wxString::FromUTF8("办公室打印机"));
     print.SetQuality(wxPRINT_QUALITY_LOW);
-    document.project.SetPrintData(print);
-    wxPageSetupDialogData setup = document.project.GetPageSetupData();
+    wxPageSetupDialogData setup = document->GetPageSetupData();
     setup.SetMarginTopLeft(wxPoint(10, 12));
     setup.SetMarginBottomRight(wxPoint(14, 16));
     setup.SetMinMarginTopLeft(wxPoint(3, 4));
@@ -240,8 +166,8 @@ TEST(ProjectFile, PrintSettingsAndPageSetupSurviveARoundTripByteForByte)
     setup.EnablePrinter(false);
     setup.SetPaperId(wxPAPER_A3);
     setup.SetPaperSize(wxSize(297, 420));
-    document.project.SetPageSetupData(setup);
-    const XByteArray bytes = document.Bytes();
+    document->ChangePrintSetup(print, setup);
+    const XByteArray bytes = Bytes(*document);
 
     XReadResult read = ReadDocument(bytes);
     ASSERT_TRUE(read.ok);
@@ -267,14 +193,12 @@ TEST(ProjectFile, PrintSettingsAndPageSetupSurviveARoundTripByteForByte)
     EXPECT_EQ(wxSize(297, 420), read.project->GetPageSize());
     EXPECT_FALSE(read.project->IsModified());
 
-    XByteArray again = Written([&](XDataOutputStream& out) { read.project->Write(out, read.host.get()); });
-    EXPECT_EQ(Hex(bytes), Hex(again));
+    EXPECT_TRUE(SameExceptIds(bytes, Ids(*document), Bytes(*read.project), Ids(*read.project)));
 }
 
 TEST(ProjectFile, ReadsAPrinterNameStoredInTheChineseCodePage)
 {
-    XSampleDocument document({"one"});
-    const XByteArray bytes = document.Bytes();
+    const XByteArray bytes = Bytes(*SampleDocument({"one"}));
     // The empty printer name (00 00 00 01 00) becomes 打印 in GBK: B4 F2 D3 A1.
     const int nameAt = printAt + 1 + 4 + 1 + 4 + 4 + 4 + 4;
     XByteArray legacy(bytes.Data(), nameAt);
@@ -289,8 +213,7 @@ TEST(ProjectFile, ReadsAPrinterNameStoredInTheChineseCodePage)
 
 TEST(ProjectFile, RefusesImpossibleSettingsCountsAndIndexes)
 {
-    XSampleDocument document({"one", "two"});
-    const XByteArray bytes = document.Bytes();
+    const XByteArray bytes = Bytes(*SampleDocument({"one", "two"}));
     const int afterPages = bytes.Length() - 4;
     struct Case
     {
@@ -334,8 +257,7 @@ TEST(ProjectFile, RefusesImpossibleSettingsCountsAndIndexes)
 
 TEST(ProjectFile, EveryTruncationIsRefused)
 {
-    XSampleDocument document({"one", "two"}, 1);
-    const XByteArray bytes = document.Bytes();
+    const XByteArray bytes = Bytes(*SampleDocument({"one", "two"}, 1));
     for (int length = 0; length < bytes.Length(); ++length) {
         XReadResult read = ReadDocument(XByteArray(bytes.Data(), length));
         EXPECT_FALSE(read.ok) << length;
@@ -349,8 +271,7 @@ TEST(ProjectFile, EveryTruncationIsRefused)
 
 TEST(ProjectFile, DamagedBytesNeverCrashOrOpenHalfADocument)
 {
-    XSampleDocument document({"one", "two"}, 1);
-    const XByteArray bytes = document.Bytes();
+    const XByteArray bytes = Bytes(*SampleDocument({"one", "two"}, 1));
     const unsigned char values[] = {0x00, 0x01, 0x7F, 0x80, 0xFF};
     for (int at = 0; at < bytes.Length(); ++at) {
         for (unsigned char value : values) {
@@ -361,55 +282,133 @@ TEST(ProjectFile, DamagedBytesNeverCrashOrOpenHalfADocument)
             if (!read.ok) {
                 EXPECT_FALSE(read.error.IsEmpty()) << at;
             } else {
-                EXPECT_EQ(2, read.host->GetPageCount()) << at;
+                EXPECT_EQ(2, read.project->GetPageCount()) << at;
             }
         }
     }
 }
 
-TEST(ProjectFile, AFailedSaveKeepsPathAndModifiedStateAndMarksNoPageSaved)
+TEST(ProjectFile, AFailedSaveKeepsPathAndModifiedState)
 {
-    XSampleDocument document({"one"});
-    document.project.SetPath("/kept/path.xfd");
-    document.project.SetModified(true);
+    std::unique_ptr<XProject> document = SampleDocument({"one"});
+    document->SetPath("/kept/path.xfd");
+    document->AddPage();
     XString error;
-    EXPECT_FALSE(document.project.Save("/nonexistent-folder/sub/plan.xfd", &document.host, error));
+    EXPECT_FALSE(document->Save("/nonexistent-folder/sub/plan.xfd", error));
     EXPECT_FALSE(error.IsEmpty());
     EXPECT_NE(std::string::npos, std::string(error.CStr()).find("/nonexistent-folder/sub/plan.xfd"));
-    EXPECT_EQ(XString("/kept/path.xfd"), document.project.GetPath());
-    EXPECT_TRUE(document.project.IsModified());
-    EXPECT_EQ(0, document.pages[0]->savedMarks);
+    EXPECT_EQ(XString("/kept/path.xfd"), document->GetPath());
+    EXPECT_TRUE(document->IsModified());
+    document->GetHistory().Undo();
+    EXPECT_FALSE(document->IsModified());  // the saved point did not move
 }
 
-TEST(ProjectFile, ASavedFileLoadsAndTheSaveMarksEverythingSaved)
+class ProjectFileOnDisk : public ::testing::Test
 {
-    char folder[] = "/tmp/quorel-project-XXXXXX";
-    ASSERT_NE(nullptr, mkdtemp(folder));
-    const XString path = (std::string(folder) + "/plan.xfd").c_str();
+protected:
+    void SetUp() override { ASSERT_NE(nullptr, mkdtemp(folder)); }
+    void TearDown() override
+    {
+        const std::string command = std::string("rm -rf '") + folder + "'";
+        EXPECT_EQ(0, std::system(command.c_str()));
+    }
+    XString Path(const char* name) const { return (std::string(folder) + "/" + name).c_str(); }
+    static XByteArray FileBytes(const XString& path)
+    {
+        XByteArray bytes;
+        if (FILE* file = std::fopen(path.CStr(), "rb")) {
+            char chunk[4096];
+            size_t got = 0;
+            while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) {
+                bytes.Append(chunk, int(got));
+            }
+            std::fclose(file);
+        }
+        return bytes;
+    }
 
-    XSampleDocument document({"one", "two"}, 1);
-    document.project.SetModified(true);
+    char folder[32] = "/tmp/quorel-project-XXXXXX";
+};
+
+TEST_F(ProjectFileOnDisk, ASavedFileLoadsAndTheSaveMarksTheDocumentSaved)
+{
+    std::unique_ptr<XProject> document = SampleDocument({"one", "two"}, 1);
+    document->AddPage();
     XString error;
-    ASSERT_TRUE(document.project.Save(path, &document.host, error)) << error.CStr();
-    EXPECT_EQ(path, document.project.GetPath());
-    EXPECT_FALSE(document.project.IsModified());
-    EXPECT_EQ(1, document.pages[0]->savedMarks);
-    EXPECT_EQ(1, document.pages[1]->savedMarks);
+    ASSERT_TRUE(document->Save(Path("plan.xfd"), error)) << error.CStr();
+    EXPECT_EQ(Path("plan.xfd"), document->GetPath());
+    EXPECT_FALSE(document->IsModified());
+    document->GetHistory().Undo();
+    EXPECT_TRUE(document->IsModified());
+    document->GetHistory().Redo();
+    EXPECT_FALSE(document->IsModified());
 
     XProject loaded;
-    XOwningHost host;
-    ASSERT_TRUE(loaded.Load(path, host, host.Maker(), error)) << error.CStr();
-    EXPECT_EQ(path, loaded.GetPath());
-    EXPECT_EQ("one [two]", host.Tabs());
+    ASSERT_TRUE(loaded.Load(Path("plan.xfd"), error)) << error.CStr();
+    EXPECT_EQ(Path("plan.xfd"), loaded.GetPath());
+    EXPECT_EQ("one two [第3页]", Pages(loaded));
+    EXPECT_FALSE(loaded.IsModified());
 
     XProject missing;
-    XOwningHost none;
-    const XString gone = (std::string(folder) + "/gone.xfd").c_str();
-    EXPECT_FALSE(missing.Load(gone, none, none.Maker(), error));
+    EXPECT_FALSE(missing.Load(Path("gone.xfd"), error));
     EXPECT_NE(std::string::npos, std::string(error.CStr()).find("gone.xfd"));
     EXPECT_TRUE(missing.GetPath().IsEmpty());
+}
 
-    std::string command = std::string("rm -rf '") + folder + "'";
-    EXPECT_EQ(0, std::system(command.c_str()));
+// The layer counter is the process's, not the document's: it is put back before each write, so that the bytes
+// compared are the document's alone.
+TEST_F(ProjectFileOnDisk, EditedThroughCommandsSavedAndReadAgainGivesTheSameBytesAndUndoGivesTheOriginal)
+{
+    std::unique_ptr<XProject> document(XProject::NewDocument());
+    document->GetPage(0)->GetDrawing()->AddFig(new XFig(10, 20, 30, 40));
+    const int counter = XFigLayer::GetLayerCounter();
+    const XByteArray original = Bytes(*document);
+
+    document->AddPage();
+    document->AddPage();
+    document->RenamePage(0, "平面图");
+    XArray<int> order;
+    for (int index : {2, 0, 1}) {
+        order.Append(index);
+    }
+    document->ReorderPages(order);
+    document->DeletePage(0);
+    document->SwitchPage(0);
+    wxPageSetupDialogData setup = document->GetPageSetupData();
+    setup.SetMarginTopLeft(wxPoint(20, 20));
+    document->ChangePrintSetup(document->GetPrintData(), setup);
+    EXPECT_EQ("[平面图] 第2页", Pages(*document));
+
+    XString error;
+    XFigLayer::SetLayerCounter(counter);
+    ASSERT_TRUE(document->Save(Path("edited.xfd"), error)) << error.CStr();
+    const XByteArray saved = FileBytes(Path("edited.xfd"));
+    EXPECT_EQ(Bytes(*document), saved);
+
+    XProject loaded;
+    ASSERT_TRUE(loaded.Load(Path("edited.xfd"), error)) << error.CStr();
+    XFigLayer::SetLayerCounter(counter);
+    EXPECT_TRUE(SameExceptIds(saved, Ids(*document), Bytes(loaded), Ids(loaded)));
+    EXPECT_EQ(1, loaded.GetPage(0)->GetDrawing()->GetFigs().Count());
+
+    while (document->GetHistory().GetUndoCount() > 0) {
+        document->GetHistory().Undo();
+    }
+    EXPECT_TRUE(document->IsModified());  // the state saved was the edited one
+    XFigLayer::SetLayerCounter(counter);
+    EXPECT_EQ(Hex(original), Hex(Bytes(*document)));
+}
+
+TEST_F(ProjectFileOnDisk, AFailedReadLeavesTheLayerCounterAsItWas)
+{
+    std::unique_ptr<XProject> document = SampleDocument({"one", "two"});
+    XFigLayer::SetLayerCounter(500);
+    const XByteArray bytes = Bytes(*document);
+    XFigLayer::SetLayerCounter(7);
+    // The second page's drawing is cut off: the first page's figure layer has set the counter by then.
+    EXPECT_FALSE(ReadDocument(XByteArray(bytes.Data(), bytes.Length() - 30)).ok);
+    EXPECT_EQ(7, XFigLayer::GetLayerCounter());
+    EXPECT_TRUE(ReadDocument(bytes).ok);
+    EXPECT_EQ(500, XFigLayer::GetLayerCounter());
 }
 } // namespace

@@ -1,25 +1,58 @@
 #include "document/XProject.h"
 
-#include "XFakePageHost.h"
-#include "editing/XCmdManager.h"
+#include "XSampleDocument.h"
+#include "document/XCmdPageAdd.h"
+#include "document/XPage.h"
+#include "document/XProjectListener.h"
 #include "editing/XCommand.h"
+#include "editing/XEditContext.h"
+#include "figures/XDrawing.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 namespace
 {
-class XFlagPage : public XFakePage
+// Writes down what the project tells its listeners.
+class XPageLog : public XProjectListener
 {
 public:
-    XFlagPage(const char* name, int* deaths) : XFakePage(name, deaths) {}
-    bool IsModified() const override { return changed; }
-    bool changed = false;
+    void OnPageInserted(XProject& project, int index) override { Note("insert", index); }
+    void OnPageRemoved(XProject& project, int index, XPage* page) override
+    {
+        log.push_back("remove " + std::to_string(index) + " " + page->GetName().CStr());
+    }
+    void OnPagesReordered(XProject& project) override { log.push_back("reorder"); }
+    void OnPageRenamed(XProject& project, int index) override { Note("rename", index); }
+    void OnPageShown(XProject& project, int index) override { Note("show", index); }
+
+    std::vector<std::string> log;
+
+private:
+    void Note(const char* what, int index) { log.push_back(std::string(what) + " " + std::to_string(index)); }
+};
+
+// A page that counts its own destruction.
+class XCountedPage : public XPage
+{
+public:
+    XCountedPage(const char* name, int* deaths) : XPage(name, XPage::Geometry{0, 0, 100, 100, 50, 50, 0, 0, 1, 1}),
+                                                   deaths(deaths)
+    {
+    }
+    ~XCountedPage() override { ++*deaths; }
+
+private:
+    int* deaths;  // owned by the test
 };
 
 class XNoteDeletion : public XCommand
 {
 public:
-    explicit XNoteDeletion(bool* deleted) : XCommand(nullptr, "Note"), deleted(deleted) {}
+    explicit XNoteDeletion(bool* deleted) : XCommand("Note"), deleted(deleted) {}
     ~XNoteDeletion() override { *deleted = true; }
     void Redo() override {}
     void Undo() override {}
@@ -27,6 +60,7 @@ public:
 private:
     bool* deleted;  // owned by the test
 };
+} // namespace
 
 TEST(Project, NamesFollowTheDocumentNumberOfTheRun)
 {
@@ -48,30 +82,35 @@ TEST(Project, StartsAsAnUnmodifiedA4PortraitDocumentWithFifteenMillimetreMargins
     EXPECT_EQ(wxPORTRAIT, project.GetPrintData().GetOrientation());
     EXPECT_EQ(wxPoint(15, 15), project.GetPageSetupData().GetMarginTopLeft());
     EXPECT_EQ(wxPoint(15, 15), project.GetPageSetupData().GetMarginBottomRight());
-    ASSERT_NE(nullptr, project.GetCmdManager());
-    EXPECT_EQ(0, project.GetCmdManager()->GetUndoCount());
+    EXPECT_EQ(0, project.GetPageCount());
+    EXPECT_EQ(-1, project.GetShownPage());
+    EXPECT_EQ(0, project.GetHistory().GetUndoCount());
 }
 
-TEST(Project, NameAndSettingsChangesMarkItModified)
+TEST(Project, ANewDocumentIsOneUnmodifiedBlankPageSizedFromItsPageSetup)
 {
-    struct Case
-    {
-        const char* what;
-        void (*change)(XProject&);
-    };
-    const Case cases[] = {
-        {"name", [](XProject& p) { p.SetName("Plan"); }},
-        {"print data", [](XProject& p) { p.SetPrintData(p.GetPrintData()); }},
-        {"page setup", [](XProject& p) { p.SetPageSetupData(p.GetPageSetupData()); }},
-        {"mark", [](XProject& p) { p.SetModified(true); }},
-    };
-    for (const Case& c : cases) {
-        XProject project;
-        c.change(project);
-        EXPECT_TRUE(project.IsModified()) << c.what;
-        project.SetModified(false);
-        EXPECT_FALSE(project.IsModified()) << c.what;
-    }
+    XEditContext& context = XEditContext::Get();
+    const double grid = context.GetGridSize();
+    context.SetGridSize(19);
+    std::unique_ptr<XProject> project(XProject::NewDocument());
+    context.SetGridSize(grid);
+
+    EXPECT_EQ("[第1页]", Pages(*project));
+    EXPECT_FALSE(project->IsModified());
+    EXPECT_EQ(0, project->GetHistory().GetUndoCount());
+
+    const wxSize paper = XPage::MmToPixels(210, 297);
+    const XPage::Geometry g = project->GetPage(0)->GetGeometry();
+    EXPECT_EQ(paper.x, g.pageWidth);
+    EXPECT_EQ(paper.y, g.pageHeight);
+    EXPECT_EQ(paper.x + XPage::scrollMarginX, g.virtualWidth);
+    EXPECT_EQ(paper.y + XPage::scrollMarginY, g.virtualHeight);
+    // The origin (200, 150) snapped to a grid of 19.
+    EXPECT_EQ(209, g.originX);
+    EXPECT_EQ(152, g.originY);
+    EXPECT_DOUBLE_EQ(paper.x / 210.0, g.scaleX);
+    EXPECT_DOUBLE_EQ(paper.y / 297.0, g.scaleY);
+    EXPECT_FALSE(project->GetPage(0)->HasScrollPosition());
 }
 
 TEST(Project, UnbelievablePaperSizesCountAsA4)
@@ -81,78 +120,179 @@ TEST(Project, UnbelievablePaperSizesCountAsA4)
         XProject project;
         wxPageSetupDialogData data = project.GetPageSetupData();
         data.SetPaperSize(size);
-        project.SetPageSetupData(data);
+        project.ChangePrintSetup(project.GetPrintData(), data);
         EXPECT_EQ(wxSize(210, 297), project.GetPageSize()) << size.x << " x " << size.y;
     }
     XProject letter;
     wxPageSetupDialogData data = letter.GetPageSetupData();
     data.SetPaperSize(wxSize(216, 279));
-    letter.SetPageSetupData(data);
+    letter.ChangePrintSetup(letter.GetPrintData(), data);
     EXPECT_EQ(wxSize(216, 279), letter.GetPageSize());
 }
 
-TEST(Project, IsModifiedWhileAnyMemberIs)
+TEST(Project, AddedPagesTakeTheNextNumberShowAndGoAgainWithUndo)
 {
-    int deaths = 0;
-    XFlagPage a("a", &deaths);
-    XFlagPage b("b", &deaths);
-    XProject project;
-    project.AddMember(&a);
-    project.AddMember(&b);
-    EXPECT_FALSE(project.IsModified());
-    b.changed = true;
-    EXPECT_TRUE(project.IsModified());
-    project.RemoveMember(&b);
-    EXPECT_FALSE(project.IsModified());
+    std::unique_ptr<XProject> project(XProject::NewDocument());
+    project->AddPage();
+    project->AddPage();
+    EXPECT_EQ("第1页 第2页 [第3页]", Pages(*project));
+    EXPECT_TRUE(project->IsModified());
+
+    project->GetHistory().Undo();
+    EXPECT_EQ("第1页 [第2页]", Pages(*project));
+    project->GetHistory().Undo();
+    EXPECT_EQ("[第1页]", Pages(*project));
+    EXPECT_FALSE(project->IsModified());
+    project->GetHistory().Redo();
+    EXPECT_EQ("第1页 [第2页]", Pages(*project));
 }
 
-TEST(Project, IgnoresNullAndRepeatedMembers)
+TEST(Project, DeletingAPageIsOneStepAndUndoPutsItBackWhereItStood)
 {
-    int deaths = 0;
-    XFakePage a("a", &deaths);
-    XProject project;
-    project.AddMember(nullptr);
-    project.AddMember(&a);
-    project.AddMember(&a);
-    EXPECT_EQ(1, project.GetMemberCount());
-    EXPECT_TRUE(project.HasMember(&a));
-    project.RemoveMember(&a);
-    project.RemoveMember(&a);
-    EXPECT_EQ(0, project.GetMemberCount());
+    std::unique_ptr<XProject> project = SampleDocument({"a", "b", "c"}, 0);
+    project->DeletePage(0);
+    EXPECT_EQ("[b] c", Pages(*project));
+    EXPECT_TRUE(project->IsModified());
+    project->GetHistory().Undo();
+    EXPECT_EQ("[a] b c", Pages(*project));
+    EXPECT_FALSE(project->IsModified());
+
+    project->SwitchPage(2);
+    project->DeletePage(2);
+    EXPECT_EQ("a [b]", Pages(*project));  // the last page gone: the one before is shown
+    project->DeletePage(0);
+    project->DeletePage(0);  // the last page stays
+    project->DeletePage(7);
+    EXPECT_EQ("[b]", Pages(*project));
 }
 
-TEST(Project, OrdersMembersKeepingTheUnlistedOnesAfter)
+TEST(Project, RenamingAndSwitchingRecordOnlyRealChanges)
 {
-    int deaths = 0;
-    XFakePage a("a", &deaths), b("b", &deaths), c("c", &deaths), stranger("x", &deaths);
-    XProject project;
-    project.AddMember(&a);
-    project.AddMember(&b);
-    project.AddMember(&c);
-    XList<XProjectMember*> order;
-    order.Append(&c);
-    order.Append(&stranger);
-    order.Append(&a);
-    order.Append(&c);
-    project.OrderMembers(order);
-    std::string names;
-    for (XProjectMember* member : project.GetMembers()) {
-        names += member->GetPageName().CStr();
+    std::unique_ptr<XProject> project = SampleDocument({"a", "b"}, 0);
+    const int steps = project->GetHistory().GetUndoCount();
+    project->RenamePage(0, "a");
+    project->RenamePage(5, "x");
+    project->SwitchPage(0);
+    project->SwitchPage(-1);
+    project->SwitchPage(2);
+    EXPECT_EQ(steps, project->GetHistory().GetUndoCount());
+
+    project->RenamePage(1, "平面图");
+    project->SwitchPage(1);
+    EXPECT_EQ("a [平面图]", Pages(*project));
+    project->GetHistory().Undo();
+    EXPECT_EQ("[a] 平面图", Pages(*project));
+    project->GetHistory().Undo();
+    EXPECT_EQ("[a] b", Pages(*project));
+}
+
+TEST(Project, ReorderingIsOneStepThatKeepsTheShownPageShown)
+{
+    std::unique_ptr<XProject> project = SampleDocument({"a", "b", "c"}, 1);
+    const int steps = project->GetHistory().GetUndoCount();
+    const std::vector<std::vector<int>> refused = {{0, 1, 2}, {0, 1}, {0, 0, 1}, {0, 1, 3}, {-1, 1, 2}, {2, 1, 0, 3}};
+    for (const std::vector<int>& order : refused) {
+        XArray<int> given;
+        for (int index : order) {
+            given.Append(index);
+        }
+        project->ReorderPages(given);
     }
-    EXPECT_EQ("cab", names);
+    EXPECT_EQ(steps, project->GetHistory().GetUndoCount());
+
+    XArray<int> order;
+    order.Append(2);
+    order.Append(0);
+    order.Append(1);
+    project->ReorderPages(order);
+    EXPECT_EQ("c a [b]", Pages(*project));
+    project->GetHistory().Undo();
+    EXPECT_EQ("a [b] c", Pages(*project));
+    project->GetHistory().Redo();
+    EXPECT_EQ("c a [b]", Pages(*project));
 }
 
-TEST(Project, DeletesItsHistoryButNotItsMembers)
+TEST(Project, PrintSetupChangesAreUndoableSteps)
+{
+    XProject project;
+    wxPrintData print = project.GetPrintData();
+    print.SetOrientation(wxLANDSCAPE);
+    wxPageSetupDialogData setup = project.GetPageSetupData();
+    setup.SetMarginTopLeft(wxPoint(20, 25));
+    project.ChangePrintSetup(print, setup);
+    EXPECT_TRUE(project.IsModified());
+    EXPECT_EQ(wxLANDSCAPE, project.GetPrintData().GetOrientation());
+    EXPECT_EQ(wxPoint(20, 25), project.GetPageSetupData().GetMarginTopLeft());
+    project.GetHistory().Undo();
+    EXPECT_FALSE(project.IsModified());
+    EXPECT_EQ(wxPORTRAIT, project.GetPrintData().GetOrientation());
+    EXPECT_EQ(wxPoint(15, 15), project.GetPageSetupData().GetMarginTopLeft());
+}
+
+TEST(Project, ListenersHearEveryChangeOfThePages)
+{
+    std::unique_ptr<XProject> project = SampleDocument({"a", "b", "c"}, 2);
+    XPageLog log;
+    project->AddListener(&log);
+    project->AddPage();
+    project->SwitchPage(0);
+    project->RenamePage(1, "x");
+    project->DeletePage(0);
+    project->GetHistory().Undo();
+    XArray<int> order;
+    for (int index : {3, 0, 1, 2}) {
+        order.Append(index);
+    }
+    project->ReorderPages(order);
+    project->DeletePage(0);  // removing a page before the shown one moves the shown index
+    project->RemoveListener(&log);
+    project->AddPage();
+
+    const std::vector<std::string> expected = {
+        "insert 3", "show 3",            // added as the last page and shown
+        "show 0", "rename 1",            //
+        "remove 0 a", "show 0",          // the shown page deleted: the next one takes its place
+        "insert 0", "show 0",            // undone
+        "reorder", "show 1",             // a moved from 0 to 1 and stays shown
+        "remove 0 第4页", "show 0",      //
+    };
+    EXPECT_EQ(expected, log.log);
+}
+
+TEST(Project, APageOutOfTheDocumentLivesWhileACommandHoldsItAndDiesOnce)
+{
+    int deaths = 0;
+    {
+        std::unique_ptr<XProject> project(XProject::NewDocument());
+        project->Execute(new XCmdPageAdd(project.get(), new XCountedPage("counted", &deaths)));
+        project->DeletePage(1);
+        EXPECT_EQ(0, deaths);  // the delete command holds it
+        project->GetHistory().Undo();
+        project->GetHistory().Undo();  // the add undone: the add command holds it
+        EXPECT_EQ(0, deaths);
+        project->AddPage();  // the redo list goes, and with it both commands
+        EXPECT_EQ(1, deaths);
+    }
+    EXPECT_EQ(1, deaths);
+
+    deaths = 0;
+    {
+        std::unique_ptr<XProject> project(XProject::NewDocument());
+        project->Execute(new XCmdPageAdd(project.get(), new XCountedPage("counted", &deaths)));
+        project->DeletePage(1);
+    }
+    EXPECT_EQ(1, deaths);  // held by the project's history until the project went
+}
+
+TEST(Project, DeletesItsHistoryAndPagesWhenItGoes)
 {
     int deaths = 0;
     bool deleted = false;
     {
-        XFakePage page("a", &deaths);
         XProject project;
-        project.AddMember(&page);
-        project.GetCmdManager()->Add(new XNoteDeletion(&deleted));
+        project.Execute(new XCmdPageAdd(&project, new XCountedPage("a", &deaths)));
+        project.Execute(new XNoteDeletion(&deleted));
     }
     EXPECT_TRUE(deleted);
-    EXPECT_EQ(1, deaths);  // the page on the stack, once
+    EXPECT_EQ(1, deaths);
 }
-} // namespace

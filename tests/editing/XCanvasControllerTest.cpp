@@ -15,7 +15,7 @@
 #include "figures/XFigLayer.h"
 #include "figures/XMouseEvent.h"
 #include "figures/XPageLayer.h"
-#include "XFakeCanvas.h"
+#include "XFakeView.h"
 #include "XTestTool.h"
 
 namespace {
@@ -40,7 +40,7 @@ private:
 class XDeathCmd : public XCommand
 {
 public:
-    explicit XDeathCmd(int* deaths) : XCommand(nullptr, "Death"), deaths(deaths) {}
+    explicit XDeathCmd(int* deaths) : XCommand("Death"), deaths(deaths) {}
     ~XDeathCmd() override { ++*deaths; }
     void Redo() override {}
     void Undo() override {}
@@ -64,9 +64,8 @@ protected:
         controller.OnMouseMove(move);
     }
 
-    XFakeCanvasFrame host;
-    XFakeCanvas& window = *host.canvas;
-    XCanvasController controller{host.canvas};
+    XFakeView view;
+    XCanvasController controller{&view, new XDrawing, nullptr};
 };
 
 }  // namespace
@@ -93,12 +92,12 @@ TEST_F(XCanvasControllerTest, HoverSendsOneEnterAndOneLeavePerVisitToAPlainFigur
         {300, 300, 1, 1, 2},   // off it
         {310, 300, 1, 1, 2},
     };
-    window.refreshCount = 0;
+    view.repaintCount = 0;
     for (const Step& s : steps) {
         MoveTo(s.x, s.y);
         EXPECT_EQ(rect->enters, s.enters) << s.x << ", " << s.y;
         EXPECT_EQ(rect->leaves, s.leaves) << s.x << ", " << s.y;
-        EXPECT_EQ(window.refreshCount, s.repaints) << s.x << ", " << s.y;
+        EXPECT_EQ(view.repaintCount, s.repaints) << s.x << ", " << s.y;
     }
 }
 
@@ -106,7 +105,7 @@ TEST_F(XCanvasControllerTest, HoverRenewsAFigureThatFollowsThePointerOnEveryMoti
 {
     auto* node = new XHoverFig(100, 100, 50, 40, true);
     controller.GetDrawing()->AddFig(node);
-    window.refreshCount = 0;
+    view.repaintCount = 0;
 
     MoveTo(120, 120);
     EXPECT_EQ(node->enters, 1);
@@ -115,12 +114,12 @@ TEST_F(XCanvasControllerTest, HoverRenewsAFigureThatFollowsThePointerOnEveryMoti
     MoveTo(122, 120);
     EXPECT_EQ(node->enters, 3);
     EXPECT_EQ(node->leaves, 2);
-    EXPECT_EQ(window.refreshCount, 3);
+    EXPECT_EQ(view.repaintCount, 3);
     MoveTo(300, 300);
     EXPECT_EQ(node->leaves, 3);
-    EXPECT_EQ(window.refreshCount, 4);
+    EXPECT_EQ(view.repaintCount, 4);
     MoveTo(301, 300);
-    EXPECT_EQ(window.refreshCount, 4);
+    EXPECT_EQ(view.repaintCount, 4);
 }
 
 TEST_F(XCanvasControllerTest, HoverMovesFromOneFigureToTheNext)
@@ -143,8 +142,8 @@ TEST_F(XCanvasControllerTest, ListenersReceiveCanvasCoordinatesAndHoverUsesThem)
     controller.SetTool(tool);
     auto* rect = new XHoverFig(400, 250, 20, 20, false);
     controller.GetDrawing()->AddFig(rect);
-    window.scrollX = 300;
-    window.scrollY = 150;
+    view.scrollX = 300;
+    view.scrollY = 150;
 
     XMouseEvent down(XMouseEvent::Down, 10, 10);
     controller.OnMouseDown(down);
@@ -188,12 +187,14 @@ TEST_F(XCanvasControllerTest, TooltipShowsTheHoveredFigureTextWhenItAsksForIt)
     controller.GetDrawing()->AddFig(shown);
 
     MoveTo(120, 20);
-    EXPECT_EQ(window.GetToolTipText(), wxString::FromUTF8("方框"));
+    EXPECT_EQ(view.tooltip, XString("方框"));
+    MoveTo(125, 20);
+    EXPECT_EQ(view.tooltipCount, 1);  // the same text is not shown again on every motion
     MoveTo(20, 20);
-    EXPECT_EQ(window.GetToolTipText(), wxString());
+    EXPECT_EQ(view.tooltip, XString());
     MoveTo(120, 20);
     MoveTo(300, 200);
-    EXPECT_EQ(window.GetToolTipText(), wxString());
+    EXPECT_EQ(view.tooltip, XString());
 }
 
 TEST_F(XCanvasControllerTest, RemovingTheHoveredFigureForgetsIt)
@@ -203,10 +204,10 @@ TEST_F(XCanvasControllerTest, RemovingTheHoveredFigureForgetsIt)
     MoveTo(10, 10);
     ASSERT_EQ(controller.GetHoverFig(), rect);
 
-    window.refreshCount = 0;
+    view.repaintCount = 0;
     controller.RemoveFig(rect);
     EXPECT_EQ(controller.GetHoverFig(), nullptr);
-    EXPECT_EQ(window.refreshCount, 1);
+    EXPECT_EQ(view.repaintCount, 1);
     EXPECT_EQ(rect->GetRefCount(), 0);
     MoveTo(20, 20);
     EXPECT_EQ(rect->leaves, 0);
@@ -229,9 +230,9 @@ TEST_F(XCanvasControllerTest, AFigureDroppedFromTheLayerBehindTheControllersBack
 TEST_F(XCanvasControllerTest, AddFigAddsToTheCurrentLayerAndRepaints)
 {
     auto* fig = new XFig(1, 2, 3, 4);
-    window.refreshCount = 0;
+    view.repaintCount = 0;
     controller.AddFig(fig);
-    EXPECT_EQ(window.refreshCount, 1);
+    EXPECT_EQ(view.repaintCount, 1);
     EXPECT_EQ(fig->GetRefCount(), 1);
     EXPECT_EQ(controller.GetFigs().Count(), 1);
     EXPECT_EQ(controller.FigAt(2, 3), fig);
@@ -241,11 +242,11 @@ TEST_F(XCanvasControllerTest, AddFigAddsToTheCurrentLayerAndRepaints)
 TEST_F(XCanvasControllerTest, RefreshingAnAreaOrAFigureRepaintsEverything)
 {
     XFig fig(0, 0, 1, 1);
-    window.refreshCount = 0;
+    view.repaintCount = 0;
     controller.Refresh(XRect(0, 0, 1, 1));
     controller.RefreshFig(&fig);
     controller.RefreshFig(nullptr);
-    EXPECT_EQ(window.refreshCount, 2);
+    EXPECT_EQ(view.repaintCount, 2);
 }
 
 TEST_F(XCanvasControllerTest, SetToolPushesOnceAndHandsTheToolThisController)
@@ -294,19 +295,34 @@ TEST_F(XCanvasControllerTest, ResetToolDropsAFinishedTopToolAndKeepsTheDefaultTo
     EXPECT_EQ(controller.GetTools()->GetTools().Count(), 1);
 }
 
-TEST_F(XCanvasControllerTest, ExecuteHandsTheCommandToTheManagerWithoutRunningIt)
+TEST_F(XCanvasControllerTest, ExecuteHandsTheCommandToTheDocumentsHistory)
 {
     int deaths = 0;
-    XCmdManager manager;
-    controller.SetCmdManager(&manager);
-    controller.Execute(new XDeathCmd(&deaths));
-    EXPECT_EQ(manager.GetUndoCount(), 1);
+    XCmdManager history;
+    {
+        XCanvasController recording(&view, new XDrawing, &history);
+        recording.Execute(new XDeathCmd(&deaths));
+        EXPECT_EQ(history.GetUndoCount(), 1);
+        EXPECT_TRUE(history.IsModified());
+    }
     EXPECT_EQ(deaths, 0);
-    controller.SetCmdManager(nullptr);
 
-    // With no manager nothing could ever undo or delete it.
+    // With no history nothing could ever undo or delete it.
     controller.Execute(new XDeathCmd(&deaths));
     EXPECT_EQ(deaths, 1);
+}
+
+TEST_F(XCanvasControllerTest, TheViewHoldsThePointerFromPressToRelease)
+{
+    XMouseEvent down(XMouseEvent::Down, 10, 10);
+    controller.OnMouseDown(down);
+    EXPECT_TRUE(view.held);
+    XMouseEvent move(XMouseEvent::Move, 900, 900);
+    controller.OnMouseMove(move);
+    EXPECT_TRUE(view.held);
+    XMouseEvent up(XMouseEvent::Up, 900, 900);
+    controller.OnMouseUp(up);
+    EXPECT_FALSE(view.held);
 }
 
 TEST_F(XCanvasControllerTest, SnapUsesTheEditContextGrid)
@@ -329,12 +345,12 @@ TEST_F(XCanvasControllerTest, SnapUsesTheEditContextGrid)
 
 TEST_F(XCanvasControllerTest, ALockedCursorStaysAsItIs)
 {
-    window.cursorCount = 0;
+    view.cursorCount = 0;
     controller.SetCursor(2);
-    EXPECT_EQ(window.cursorCount, 1);
+    EXPECT_EQ(view.cursorCount, 1);
     controller.SetCursorLocked(true);
     controller.SetCursor(4);
-    EXPECT_EQ(window.cursorCount, 1);
+    EXPECT_EQ(view.cursorCount, 1);
 }
 
 TEST_F(XCanvasControllerTest, AToolGivenTheControllerShowsItsCursor)
@@ -342,11 +358,11 @@ TEST_F(XCanvasControllerTest, AToolGivenTheControllerShowsItsCursor)
     XTestTool::Log log;
     auto* tool = new XTestTool("tool", &log);
     tool->cursorId = 16;
-    window.cursorCount = 0;
+    view.cursorCount = 0;
     controller.SetTool(tool);
-    EXPECT_EQ(window.cursorCount, 1);
+    EXPECT_EQ(view.cursorCount, 1);
     tool->SetCursor(2);
-    EXPECT_EQ(window.cursorCount, 2);
+    EXPECT_EQ(view.cursorCount, 2);
 }
 
 namespace {
@@ -391,8 +407,8 @@ protected:
         return XColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
     }
 
-    XFakeCanvasFrame host;
-    XCanvasController controller{host.canvas};
+    XFakeView view;
+    XCanvasController controller{&view, new XDrawing, nullptr};
     XPageLayer* page;  // owned by the drawing
     int renderMode;
 };
@@ -411,8 +427,8 @@ TEST_P(XCanvasPaintTest, PaintsDeskShadowPaperAndFiguresOverTheWholeClientArea)
 
 TEST_P(XCanvasPaintTest, TheScrollPositionShiftsThePicture)
 {
-    host.canvas->scrollX = 20;
-    host.canvas->scrollY = 10;
+    view.scrollX = 20;
+    view.scrollY = 10;
     const wxImage image = PaintWindow();
     EXPECT_EQ(At(image, 320 - 20, 75 - 10), XColour(255, 0, 0));
     EXPECT_EQ(At(image, 345 - 20, 75 - 10), XPageLayer::defaultDeskColour);

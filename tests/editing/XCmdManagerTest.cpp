@@ -8,6 +8,7 @@
 
 #include "core/XMemPool.h"
 #include "editing/XCommand.h"
+#include "editing/XHistoryListener.h"
 #include "figures/XFig.h"
 #include "figures/XFigLayer.h"
 
@@ -15,15 +16,16 @@ namespace {
 
 using XLog = std::vector<std::string>;
 
-// Logs its undo, redo and deletion; taken from its own pool like every real command.
+// Logs its first run, undo, redo and deletion; taken from its own pool like every real command.
 class XLoggingCmd : public XCommand
 {
     X_DECLARE_POOLED(XLoggingCmd)
 
 public:
-    XLoggingCmd(const char* name, XLog* log) : XCommand(nullptr, name), log(log) {}
+    XLoggingCmd(const char* name, XLog* log) : XCommand(name), log(log) {}
     ~XLoggingCmd() override { log->push_back(std::string("delete ") + name.CStr()); }
 
+    void Do() override { log->push_back(std::string("do ") + name.CStr()); }
     void Redo() override { log->push_back(std::string("redo ") + name.CStr()); }
     void Undo() override { log->push_back(std::string("undo ") + name.CStr()); }
 
@@ -37,11 +39,7 @@ X_IMPLEMENT_POOLED(XLoggingCmd, 4)
 class XRemoveFigCmd : public XCommand
 {
 public:
-    XRemoveFigCmd(XLayer* layer, XFig* fig) : XCommand(nullptr, "Delete"), layer(layer), fig(fig)
-    {
-        fig->IncRef();
-        layer->RemoveFig(fig);
-    }
+    XRemoveFigCmd(XLayer* layer, XFig* fig) : XCommand("Delete"), layer(layer), fig(fig) { fig->IncRef(); }
     ~XRemoveFigCmd() override { fig->Release(); }
 
     void Redo() override { layer->RemoveFig(fig); }
@@ -62,183 +60,233 @@ private:
     int* deaths;  // owned by the test
 };
 
+// Writes down every change it is told of, with the modified state the history reports at that moment.
+class XChangeLog : public XHistoryListener
+{
+public:
+    void OnHistoryChanged(XCmdManager& history, Change change) override
+    {
+        static const char* const names[] = {"done", "undone", "redone", "saved"};
+        log.push_back(std::string(names[int(change)]) + (history.IsModified() ? "*" : ""));
+    }
+
+    XLog log;
+};
 
 }  // namespace
+
+TEST(XCmdManager, ExecuteRunsTheCommandOnceAndRedoAgainAfterUndo)
+{
+    XLog log;
+    XCmdManager history;
+    history.Execute(new XLoggingCmd("A", &log));
+    history.Undo();
+    history.Redo();
+    EXPECT_EQ(log, (XLog{"do A", "undo A", "redo A"}));
+}
+
+TEST(XCmdManager, ByDefaultTheFirstRunIsARedo)
+{
+    XFigLayer layer(nullptr);
+    int deaths = 0;
+    XFig* fig = new XCountedFig(&deaths);
+    layer.AddFig(fig);
+    XCmdManager history;
+    history.Execute(new XRemoveFigCmd(&layer, fig));
+    EXPECT_EQ(0, layer.GetFigs().Count());
+}
 
 TEST(XCmdManager, NewCommandAfterUndoDeletesTheUndoneCommandAtOnce)
 {
     XLog log;
-    XCmdManager manager;
-    XCommand* a = new XLoggingCmd("A", &log);
-    manager.Add(a);
-    manager.Add(new XLoggingCmd("B", &log));
-    manager.Undo();
+    XCmdManager history;
+    history.Execute(new XLoggingCmd("A", &log));
+    history.Execute(new XLoggingCmd("B", &log));
+    history.Undo();
     XCommand* c = new XLoggingCmd("C", &log);
-    manager.Add(c);
+    history.Execute(c);
 
-    EXPECT_EQ(log, (XLog{"undo B", "delete B"}));
-    EXPECT_EQ(manager.GetUndoCount(), 2);
-    EXPECT_EQ(manager.GetRedoCount(), 0);
-    EXPECT_EQ(manager.GetLastCommand(), c);
+    EXPECT_EQ(log, (XLog{"do A", "do B", "undo B", "delete B", "do C"}));
+    EXPECT_EQ(history.GetUndoCount(), 2);
+    EXPECT_EQ(history.GetRedoCount(), 0);
+    EXPECT_EQ(history.GetLastCommand(), c);
 
     // B is gone for good: redo does nothing, and undoing walks C then A.
-    manager.Redo();
-    manager.Undo();
-    manager.Undo();
-    EXPECT_EQ(log, (XLog{"undo B", "delete B", "undo C", "undo A"}));
-    EXPECT_EQ(manager.GetLastCommand(), nullptr);
+    log.clear();
+    history.Redo();
+    history.Undo();
+    history.Undo();
+    EXPECT_EQ(log, (XLog{"undo C", "undo A"}));
+    EXPECT_EQ(history.GetLastCommand(), nullptr);
 }
 
-TEST(XCmdManager, AddNeverRunsTheCommand)
+TEST(XCmdManager, UndoAndRedoOnEmptyListsAndNullCommandsChangeNothing)
 {
     XLog log;
-    XCmdManager manager;
-    manager.Add(new XLoggingCmd("A", &log));
-    EXPECT_TRUE(log.empty());
-}
+    XChangeLog changes;
+    XCmdManager history;
+    history.AddListener(&changes);
+    history.Undo();
+    history.Redo();
+    history.Execute(nullptr);
+    EXPECT_EQ(history.GetUndoCount(), 0);
+    EXPECT_EQ(history.GetRedoCount(), 0);
+    EXPECT_EQ(history.GetLastCommand(), nullptr);
+    EXPECT_TRUE(changes.log.empty());
 
-TEST(XCmdManager, UndoAndRedoOnEmptyListsChangeNothing)
-{
-    XLog log;
-    XCmdManager manager;
-    manager.Undo();
-    manager.Redo();
-    EXPECT_EQ(manager.GetUndoCount(), 0);
-    EXPECT_EQ(manager.GetRedoCount(), 0);
-    EXPECT_EQ(manager.GetLastCommand(), nullptr);
-    EXPECT_EQ(manager.GetLastSerial(), XCmdManager::noSerial);
-
-    manager.Add(new XLoggingCmd("A", &log));
-    manager.Redo();
-    EXPECT_EQ(manager.GetUndoCount(), 1);
-    EXPECT_EQ(manager.GetRedoCount(), 0);
-    EXPECT_TRUE(log.empty());
+    history.Execute(new XLoggingCmd("A", &log));
+    history.Redo();
+    EXPECT_EQ(history.GetUndoCount(), 1);
+    EXPECT_EQ(history.GetRedoCount(), 0);
+    EXPECT_EQ(log, (XLog{"do A"}));
+    history.RemoveListener(&changes);
 }
 
 TEST(XCmdManager, RedoTakesTheMostRecentlyUndoneFirst)
 {
     XLog log;
-    XCmdManager manager;
-    manager.Add(new XLoggingCmd("A", &log));
-    manager.Add(new XLoggingCmd("B", &log));
-    manager.Undo();
-    manager.Undo();
-    manager.Redo();
+    XCmdManager history;
+    history.Execute(new XLoggingCmd("A", &log));
+    history.Execute(new XLoggingCmd("B", &log));
+    log.clear();
+    history.Undo();
+    history.Undo();
+    history.Redo();
     EXPECT_EQ(log, (XLog{"undo B", "undo A", "redo A"}));
-    EXPECT_EQ(manager.GetUndoCount(), 1);
-    EXPECT_EQ(manager.GetRedoCount(), 1);
-}
-
-TEST(XCmdManager, NullEntriesMoveBetweenTheListsWithoutBeingCalled)
-{
-    XLog log;
-    XCmdManager manager;
-    manager.Add(new XLoggingCmd("A", &log));
-    manager.Add(nullptr);
-    EXPECT_EQ(manager.GetUndoCount(), 2);
-    EXPECT_EQ(manager.GetLastCommand(), nullptr);
-
-    manager.Undo();
-    EXPECT_EQ(manager.GetUndoCount(), 1);
-    EXPECT_EQ(manager.GetRedoCount(), 1);
-    EXPECT_TRUE(log.empty());
-
-    manager.Undo();
-    manager.Redo();
-    manager.Redo();
-    EXPECT_EQ(log, (XLog{"undo A", "redo A"}));
-    EXPECT_EQ(manager.GetUndoCount(), 2);
-    EXPECT_EQ(manager.GetRedoCount(), 0);
+    EXPECT_EQ(history.GetUndoCount(), 1);
+    EXPECT_EQ(history.GetRedoCount(), 1);
 }
 
 TEST(XCmdManager, DestructionDeletesTheCommandsOfBothLists)
 {
     XLog log;
     {
-        XCmdManager manager;
-        manager.Add(new XLoggingCmd("A", &log));
-        manager.Add(new XLoggingCmd("B", &log));
-        manager.Undo();
+        XCmdManager history;
+        history.Execute(new XLoggingCmd("A", &log));
+        history.Execute(new XLoggingCmd("B", &log));
+        history.Undo();
     }
-    ASSERT_EQ(log.size(), 3u);
-    EXPECT_EQ(log[0], "undo B");
     EXPECT_EQ(std::count(log.begin(), log.end(), "delete A"), 1);
     EXPECT_EQ(std::count(log.begin(), log.end(), "delete B"), 1);
 }
 
-// The saved marker is the serial number of the newest undoable command when the page was written.
-TEST(XCmdManager, ModifiedMarkFollowsUndoAndRedoAroundTheSavedState)
+// Each step of a session and whether the document counts as modified afterwards.
+TEST(XCmdManager, ModifiedStateFollowsDoUndoRedoAndSave)
+{
+    enum Step { doIt, undo, redo, save };
+    struct Case
+    {
+        const char* what;
+        std::vector<Step> steps;
+        bool modified;
+    };
+    const Case cases[] = {
+        {"new history", {}, false},
+        {"one change", {doIt}, true},
+        {"change undone", {doIt, undo}, false},
+        {"change undone and redone", {doIt, undo, redo}, true},
+        {"saved", {doIt, save}, false},
+        {"saved, then changed", {doIt, save, doIt}, true},
+        {"change after save undone", {doIt, save, doIt, undo}, false},
+        {"undone past the save", {doIt, doIt, save, undo}, true},
+        {"undone past the save and redone", {doIt, doIt, save, undo, redo}, false},
+        {"undone past the save, then a new change", {doIt, doIt, save, undo, doIt}, true},
+        {"... and that change undone", {doIt, doIt, save, undo, doIt, undo}, true},
+        {"saved empty, changed and undone", {save, doIt, undo}, false},
+        {"undone to empty after a save", {doIt, save, undo}, true},
+        {"saved again where it was", {doIt, save, undo, save}, false},
+    };
+    for (const Case& c : cases) {
+        XLog log;
+        XCmdManager history;
+        for (Step step : c.steps) {
+            switch (step) {
+            case doIt:
+                history.Execute(new XLoggingCmd("A", &log));
+                break;
+            case undo:
+                history.Undo();
+                break;
+            case redo:
+                history.Redo();
+                break;
+            case save:
+                history.MarkSaved();
+                break;
+            }
+        }
+        EXPECT_EQ(c.modified, history.IsModified()) << c.what;
+    }
+}
+
+TEST(XCmdManager, ListenersAreToldOfEveryChangeAfterItHappened)
 {
     XLog log;
-    XCmdManager manager;
-    EXPECT_FALSE(manager.IsModifiedSince(manager.GetLastSerial()));
+    XChangeLog first;
+    XChangeLog second;
+    XCmdManager history;
+    history.AddListener(&first);
+    history.AddListener(&second);
+    history.AddListener(&first);  // not told twice
 
-    // A page that was never saved is modified as soon as there is something to undo.
-    const uint64_t neverSaved = XCmdManager::noSerial;
-    manager.Add(new XLoggingCmd("A", &log));
-    EXPECT_TRUE(manager.IsModifiedSince(neverSaved));
+    history.Execute(new XLoggingCmd("A", &log));
+    history.MarkSaved();
+    history.Undo();
+    history.Redo();
+    history.RemoveListener(&second);
+    history.Execute(new XLoggingCmd("B", &log));
 
-    manager.Add(new XLoggingCmd("B", &log));
-    const uint64_t saved = manager.GetLastSerial();
-    EXPECT_FALSE(manager.IsModifiedSince(saved));
+    EXPECT_EQ(first.log, (XLog{"done*", "saved", "undone*", "redone", "done*"}));
+    EXPECT_EQ(second.log, (XLog{"done*", "saved", "undone*", "redone"}));
+    history.RemoveListener(&first);
+}
 
-    // Save, change, undo the change: not modified again.
-    manager.Add(new XLoggingCmd("C", &log));
-    EXPECT_TRUE(manager.IsModifiedSince(saved));
-    manager.Undo();
-    EXPECT_FALSE(manager.IsModifiedSince(saved));
-
-    // Undo past the saved state: modified; redo: not modified.
-    manager.Undo();
-    EXPECT_TRUE(manager.IsModifiedSince(saved));
-    manager.Redo();
-    EXPECT_FALSE(manager.IsModifiedSince(saved));
-
-    // Undoing back to an empty list is the saved state of a page saved empty.
-    manager.Undo();
-    manager.Undo();
-    EXPECT_FALSE(manager.IsModifiedSince(XCmdManager::noSerial));
+TEST(XCmdManager, AListenerMayRemoveItselfWhileItIsTold)
+{
+    class XOnce : public XHistoryListener
+    {
+    public:
+        void OnHistoryChanged(XCmdManager& history, Change) override
+        {
+            ++told;
+            history.RemoveListener(this);
+        }
+        int told = 0;
+    };
+    XLog log;
+    XOnce once;
+    XChangeLog after;
+    XCmdManager history;
+    history.AddListener(&once);
+    history.AddListener(&after);
+    history.Execute(new XLoggingCmd("A", &log));
+    history.Undo();
+    EXPECT_EQ(1, once.told);
+    EXPECT_EQ(after.log, (XLog{"done*", "undone"}));
+    history.RemoveListener(&after);
 }
 
 TEST(XCmdManager, CommandInTheStorageOfADeletedOneDoesNotPassForIt)
 {
     XLog log;
-    XCmdManager manager;
-    manager.Add(new XLoggingCmd("W", &log));
+    XCmdManager history;
+    history.Execute(new XLoggingCmd("W", &log));
     XCommand* x = new XLoggingCmd("X", &log);
-    manager.Add(x);
-    const uint64_t saved = manager.GetLastSerial();
+    history.Execute(x);
+    history.MarkSaved();
 
-    manager.Undo();
-    manager.Add(new XLoggingCmd("Y", &log));  // deletes X, freeing its pool slot
+    history.Undo();
+    history.Execute(new XLoggingCmd("Y", &log));  // deletes X, freeing its pool slot
     XCommand* z = new XLoggingCmd("Z", &log);
-    manager.Add(z);
+    history.Execute(z);
 
 #ifndef QUOREL_PLAIN_ALLOC
     // The pool hands out the slot freed last, so Z sits exactly where X was.
     EXPECT_EQ(z, x);
 #endif
-    EXPECT_TRUE(manager.IsModifiedSince(saved));
-    manager.Undo();
-    EXPECT_TRUE(manager.IsModifiedSince(saved));
-}
-
-TEST(XCmdManager, SerialNumbersAreNeverReused)
-{
-    XLog log;
-    XCmdManager manager;
-    manager.Add(new XLoggingCmd("A", &log));
-    const uint64_t first = manager.GetLastSerial();
-    manager.Undo();
-    manager.Add(new XLoggingCmd("B", &log));
-    const uint64_t second = manager.GetLastSerial();
-    EXPECT_NE(first, XCmdManager::noSerial);
-    EXPECT_GT(second, first);
-
-    // A command keeps its number through undo and redo.
-    manager.Undo();
-    manager.Redo();
-    EXPECT_EQ(manager.GetLastSerial(), second);
+    EXPECT_TRUE(history.IsModified());
+    history.Undo();
+    EXPECT_TRUE(history.IsModified());
 }
 
 TEST(XCmdManager, ClosingDeletesFiguresOnlyCommandsStillHeld)
@@ -250,10 +298,10 @@ TEST(XCmdManager, ClosingDeletesFiguresOnlyCommandsStillHeld)
     layer.AddFig(removed);
     layer.AddFig(restored);
     {
-        XCmdManager manager;
-        manager.Add(new XRemoveFigCmd(&layer, removed));
-        manager.Add(new XRemoveFigCmd(&layer, restored));
-        manager.Undo();  // `restored` is back on the layer; its command now waits in the redo list
+        XCmdManager history;
+        history.Execute(new XRemoveFigCmd(&layer, removed));
+        history.Execute(new XRemoveFigCmd(&layer, restored));
+        history.Undo();  // `restored` is back on the layer; its command now waits in the redo list
         EXPECT_EQ(deaths, 0);
         EXPECT_EQ(removed->GetRefCount(), 1);
     }

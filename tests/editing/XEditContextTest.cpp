@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "editing/XCanvasController.h"
+#include "figures/XDrawing.h"
 #include "editing/XStatusHandler.h"
 #include "editing/XTool.h"
 #include "editing/XToolStack.h"
@@ -152,8 +153,8 @@ TEST_F(XEditContextTest, DefaultStylesAreTheOnesNewFiguresTake)
 TEST_F(XEditContextTest, MakingTheCurrentControllerCurrentAgainKeepsItsTool)
 {
     XTestTool::Log log;
-    XCanvasController first(nullptr);
-    XCanvasController second(nullptr);
+    XCanvasController first(nullptr, new XDrawing, nullptr);
+    XCanvasController second(nullptr, new XDrawing, nullptr);
     auto* tool = new XTestTool("finished", &log);
     tool->finished = true;
     first.SetTool(tool);
@@ -182,7 +183,7 @@ TEST_F(XEditContextTest, MakingTheCurrentControllerCurrentAgainKeepsItsTool)
 TEST_F(XEditContextTest, DestroyingTheCurrentControllerLeavesNoneCurrent)
 {
     {
-        XCanvasController controller(nullptr);
+        XCanvasController controller(nullptr, new XDrawing, nullptr);
         context.SetCurrentController(&controller);
     }
     EXPECT_EQ(context.GetCurrentController(), nullptr);
@@ -200,7 +201,7 @@ TEST_F(XEditContextTest, StatusTextsGoToTheRegisteredSinkOnly)
     // The controller reports through the context: the tool's own text after SetTool, the ready text after
     // ResetTool.
     XTestTool::Log log;
-    XCanvasController controller(nullptr);
+    XCanvasController controller(nullptr, new XDrawing, nullptr);
     auto* tool = new XTestTool("tool", &log);
     tool->statusText = "drawing";
     controller.SetTool(tool);

@@ -6,6 +6,7 @@
 #include <wx/dcmemory.h>
 
 #include "editing/XCanvasController.h"
+#include "figures/XDrawing.h"
 #include "editing/XEditContext.h"
 #include "figures/XMouseEvent.h"
 #include "render/XPainter.h"
@@ -120,7 +121,7 @@ TEST(XToolStack, AToolFinishingInItsHandlerLivesUntilTheHandlerReturns)
 {
     XTestTool::Log log;
     int deaths = 0;
-    XCanvasController controller(nullptr);
+    XCanvasController controller(nullptr, new XDrawing, nullptr);
     auto* tool = new XTestTool("drag", &log, &deaths);
     tool->finished = true;
     tool->finishOnUp = true;
@@ -141,7 +142,7 @@ TEST(XToolStack, AToolFinishingInItsHandlerLivesUntilTheHandlerReturns)
 TEST(XToolStack, AToolTakenOffDuringDispatchGetsNoMoreOfTheEvent)
 {
     XTestTool::Log log;
-    XCanvasController controller(nullptr);
+    XCanvasController controller(nullptr, new XDrawing, nullptr);
     auto* lower = new XTestTool("lower", &log);
     lower->finished = true;
     auto* upper = new XTestTool("upper", &log);
@@ -163,7 +164,7 @@ TEST(XToolStack, DestroyingTheStackDetachesToolsFromItsController)
     auto* tool = new XTestTool("kept", &log);
     tool->IncRef();
     {
-        XCanvasController controller(nullptr);
+        XCanvasController controller(nullptr, new XDrawing, nullptr);
         controller.SetTool(tool);
         EXPECT_EQ(tool->GetController(), &controller);
         EXPECT_EQ(tool->GetRefCount(), 2);

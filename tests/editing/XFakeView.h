@@ -1,0 +1,44 @@
+// A stand-in for the canvas window in editing tests: counts repaints and cursor changes, keeps the tooltip and
+// whether the pointer is held, and reports whatever scroll position and visible size the test sets.
+#pragma once
+
+#include "editing/XCanvasView.h"
+
+class XFakeView : public XCanvasView
+{
+public:
+    void Repaint() override { ++repaintCount; }
+    void GetScrollPosition(int& x, int& y) const override
+    {
+        x = scrollX;
+        y = scrollY;
+    }
+    void GetVisibleSize(int& w, int& h) const override
+    {
+        w = width;
+        h = height;
+    }
+    void ShowCursor(int id) override
+    {
+        ++cursorCount;
+        cursor = id;
+    }
+    void ShowTooltip(const XString& text) override
+    {
+        ++tooltipCount;
+        tooltip = text;
+    }
+    void HoldPointer() override { held = true; }
+    void ReleasePointer() override { held = false; }
+
+    int repaintCount = 0;
+    int cursorCount = 0;
+    int cursor = -1;
+    int tooltipCount = 0;
+    XString tooltip;
+    bool held = false;
+    int scrollX = 0;
+    int scrollY = 0;
+    int width = 400;
+    int height = 300;
+};
