@@ -1,101 +1,80 @@
-// The folder window as the host of a document's pages: page commands, the current controller following the
-// shown page, switches and renames recorded in the owning document's history, and page lifetimes.
+// The folder window as a view of a document: tabs and page windows following the project's pages, page windows
+// made only when a page is first shown, the current controller following the shown page, and the user's clicks,
+// renames and page menu becoming steps of the document's own history.
 #include "widgets/XFolderWindow.h"
 
-#include "document/XCmdPageAdd.h"
-#include "document/XCmdPageDel.h"
-#include "document/XCmdPageRename.h"
-#include "document/XCmdPageSwitch.h"
+#include "document/XPage.h"
 #include "document/XProject.h"
 #include "editing/XCanvasController.h"
 #include "editing/XCmdManager.h"
 #include "editing/XEditContext.h"
+#include "widgets/XCanvasWindow.h"
 #include "widgets/XFolderTabCtrl.h"
 #include "widgets/XPageWindow.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/frame.h>
+#include <wx/menu.h>
 #include <wx/sizer.h>
-#include <wx/textctrl.h>
 
 #include <map>
+#include <memory>
 #include <string>
 
 namespace
 {
-class XNothingCmd : public XCommand
-{
-public:
-    XNothingCmd() : XCommand(nullptr, "Nothing") {}
-    void Redo() override {}
-    void Undo() override {}
-};
-
-// One open document: a folder window showing a project, in a frame of its own.
+// One open document: a project of pages and the folder window that shows it, in the test's frame.
 struct XDocument
 {
-    XDocument(wxFrame* frame, wxSizer* sizer)
+    XDocument(wxFrame* frame, wxSizer* sizer, int pages) : project(XProject::NewDocument())
     {
-        folder = new XFolderWindow(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_SUNKEN, "panel");
+        for (int i = 1; i < pages; ++i) {
+            project->AddPage();
+        }
+        project->SwitchPage(0);
+        folder = new XFolderWindow(frame, project.get(), wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_SUNKEN,
+                                   "panel");
         sizer->Add(folder, 1, wxEXPAND);
-        project = new XProject;
-        folder->SetProject(project);
     }
 
-    // A page made as the main frame makes one: geometry, name, the project's history, a tab and membership.
-    XPageWindow* NewPage(const char* name)
-    {
-        XPageWindow* page = new XPageWindow(folder);
-        XPageWindow::Geometry g;
-        g.virtualWidth = 1000;
-        g.virtualHeight = 1000;
-        g.pageWidth = 400;
-        g.pageHeight = 500;
-        g.originX = 100;
-        g.originY = 100;
-        g.scaleX = g.scaleY = 4.0;
-        page->SetGeometry(g);
-        page->SetPageName(name);
-        page->GetController()->SetCmdManager(project->GetCmdManager());
-        folder->AddPageTab(page, name);
-        project->AddMember(page);
-        return page;
-    }
+    XCmdManager& History() const { return project->GetHistory(); }
+    XPageWindow* Shown() const { return folder->GetShownPageWindow(); }
 
-    // The user's Add page.
-    XPageWindow* AddPage(const char* name)
-    {
-        XPageWindow* page = NewPage(name);
-        History()->Add(new XCmdPageAdd(page->GetController(), project, folder, page));
-        return page;
-    }
-
-    // The user's Delete page on the shown tab.
-    void DeleteShownPage()
-    {
-        const int index = folder->GetShownPage();
-        XProjectMember* page = folder->GetPageAt(index);
-        auto* command = new XCmdPageDel(page->GetController(), project, folder, page, index);
-        command->Redo();
-        History()->Add(command);
-    }
-
-    XCmdManager* History() const { return project->GetCmdManager(); }
-    XPageWindow* Shown() const { return dynamic_cast<XPageWindow*>(folder->GetSelectedPage()); }
-
+    // The tab texts, the selected one in brackets.
     std::string Tabs() const
     {
         std::string out;
-        for (int i = 0; i < folder->GetPageCount(); ++i) {
-            const std::string name = folder->GetPageAt(i)->GetPageName().CStr();
-            out += (out.empty() ? "" : " ") + (i == folder->GetSelection() ? "[" + name + "]" : name);
+        XFolderTabCtrl* tabs = folder->GetTabCtrl();
+        for (int i = 0; i < tabs->GetCount(); ++i) {
+            const std::string name = tabs->GetTab(i)->text.CStr();
+            out += (out.empty() ? "" : " ") + (i == tabs->GetSelection() ? "[" + name + "]" : name);
         }
         return out;
     }
 
-    XFolderWindow* folder;  // child of the frame
-    XProject* project;      // deleted by the folder window when it goes, unless a test deletes it first
+    // The page names as the project holds them, in the same form.
+    std::string Pages() const
+    {
+        std::string out;
+        for (int i = 0; i < project->GetPageCount(); ++i) {
+            const std::string name = project->GetPage(i)->GetName().CStr();
+            out += (out.empty() ? "" : " ") + (i == project->GetShownPage() ? "[" + name + "]" : name);
+        }
+        return out;
+    }
+
+    int WindowCount() const
+    {
+        int count = 0;
+        for (int i = 0; i < project->GetPageCount(); ++i) {
+            count += folder->GetPageWindow(i) != nullptr ? 1 : 0;
+        }
+        return count;
+    }
+
+    std::unique_ptr<XProject> project;  // outlives the folder window, which the frame destroys first
+    XFolderWindow* folder;              // child of the frame
 };
 
 class FolderWindowPages : public ::testing::Test
@@ -106,16 +85,15 @@ protected:
         frame = new wxFrame(nullptr, wxID_ANY, "pages", wxDefaultPosition, wxSize(900, 600));
         sizer = new wxBoxSizer(wxHORIZONTAL);
         frame->SetSizer(sizer);
-        a = new XDocument(frame, sizer);
-        b = new XDocument(frame, sizer);
+        a = std::make_unique<XDocument>(frame, sizer, 3);
+        b = std::make_unique<XDocument>(frame, sizer, 1);
         frame->Show();
         frame->Layout();
     }
     void TearDown() override
     {
-        delete a;
-        delete b;
-        frame->Destroy();
+        // The views go before the documents they follow.
+        delete frame;
         wxTheApp->ProcessIdle();
     }
 
@@ -131,9 +109,9 @@ protected:
     }
 
     // A left press on tab `index` of `document`'s strip, as the toolkit delivers it.
-    static void Click(XDocument* document, int index)
+    static void Click(XDocument& document, int index)
     {
-        XFolderTabCtrl* tabs = document->folder->GetTabCtrl();
+        XFolderTabCtrl* tabs = document.folder->GetTabCtrl();
         const wxRect r = tabs->GetTab(index)->rect;
         wxMouseEvent press(wxEVT_LEFT_DOWN);
         press.m_x = r.x + 12 - tabs->GetScrollOffset();
@@ -143,196 +121,158 @@ protected:
 
     static XCanvasController* Current() { return XEditContext::Get().GetCurrentController(); }
 
-    wxFrame* frame = nullptr;  // destroyed by TearDown
+    wxFrame* frame = nullptr;  // deleted by TearDown
     wxBoxSizer* sizer = nullptr;
-    XDocument* a = nullptr;
-    XDocument* b = nullptr;
+    std::unique_ptr<XDocument> a;
+    std::unique_ptr<XDocument> b;
     std::map<std::string, int> destroyed;
 };
 
-TEST_F(FolderWindowPages, CurrentControllerFollowsTheShownPageThroughAddDeleteUndoAndRedo)
+TEST_F(FolderWindowPages, MakesAPageWindowOnlyWhenThePageIsFirstShown)
 {
-    a->NewPage("one");
-    a->AddPage("two");
-    a->AddPage("three");
+    EXPECT_EQ("[第1页] 第2页 第3页", a->Tabs());
+    EXPECT_EQ(1, a->WindowCount());
+    ASSERT_NE(nullptr, a->folder->GetPageWindow(0));
+    EXPECT_EQ(nullptr, a->folder->GetPageWindow(1));
+    EXPECT_EQ(a->project->GetPage(0), a->Shown()->GetPage());
+
+    a->project->SwitchPage(2);
+    EXPECT_EQ(2, a->WindowCount());
+    XPageWindow* third = a->folder->GetPageWindow(2);
+    a->project->SwitchPage(0);
+    a->project->SwitchPage(2);
+    EXPECT_EQ(third, a->Shown());  // made once, kept while the page is in the document
+    EXPECT_EQ(2, a->WindowCount());
+}
+
+TEST_F(FolderWindowPages, TabsWindowsAndTheCurrentControllerFollowTheProject)
+{
     struct Step
     {
         const char* what;
-        void (*act)(XDocument*);
-        const char* tabs;
+        void (*act)(XProject&);
     };
     const Step steps[] = {
-        {"added", [](XDocument*) {}, "one two [three]"},
-        {"undo add", [](XDocument* d) { d->History()->Undo(); }, "one [two]"},
-        {"redo add", [](XDocument* d) { d->History()->Redo(); }, "one two [three]"},
-        {"show first", [](XDocument* d) { d->folder->ShowPage(0); }, "[one] two three"},
-        {"delete first", [](XDocument* d) { d->DeleteShownPage(); }, "[two] three"},
-        {"undo delete", [](XDocument* d) { d->History()->Undo(); }, "[one] two three"},
-        {"redo delete", [](XDocument* d) { d->History()->Redo(); }, "[two] three"},
-        {"undo both", [](XDocument* d) {
-             d->History()->Undo();
-             d->History()->Undo();
-         }, "[one] two"},
+        {"add", [](XProject& p) { p.AddPage(); }},
+        {"undo add", [](XProject& p) { p.GetHistory().Undo(); }},
+        {"redo add", [](XProject& p) { p.GetHistory().Redo(); }},
+        {"show first", [](XProject& p) { p.SwitchPage(0); }},
+        {"delete first", [](XProject& p) { p.DeletePage(0); }},
+        {"undo delete", [](XProject& p) { p.GetHistory().Undo(); }},
+        {"rename", [](XProject& p) { p.RenamePage(1, "平面图"); }},
+        {"delete last", [](XProject& p) {
+             p.SwitchPage(3);
+             p.DeletePage(3);
+         }},
+        {"reorder", [](XProject& p) {
+             XArray<int> order;
+             order.Append(2);
+             order.Append(0);
+             order.Append(1);
+             p.ReorderPages(order);
+         }},
+        {"undo reorder", [](XProject& p) { p.GetHistory().Undo(); }},
     };
     for (const Step& step : steps) {
-        step.act(a);
-        EXPECT_EQ(step.tabs, a->Tabs()) << step.what;
+        step.act(*a->project);
+        EXPECT_EQ(a->Pages(), a->Tabs()) << step.what;
         ASSERT_NE(nullptr, a->Shown()) << step.what;
+        EXPECT_EQ(a->project->GetPage(a->project->GetShownPage()), a->Shown()->GetPage()) << step.what;
         EXPECT_TRUE(a->Shown()->IsShown()) << step.what;
-        EXPECT_EQ(a->Shown()->GetController(), Current()) << step.what;
-        for (int i = 0; i < a->folder->GetPageCount(); ++i) {
-            EXPECT_EQ(a->folder->GetPage(i) == a->Shown(), a->folder->GetPage(i)->IsShown()) << step.what;
+        EXPECT_EQ(a->Shown()->GetCanvas()->GetController(), Current()) << step.what;
+        for (int i = 0; i < a->project->GetPageCount(); ++i) {
+            if (XPageWindow* window = a->folder->GetPageWindow(i)) {
+                EXPECT_EQ(window == a->Shown(), window->IsShown()) << step.what << " " << i;
+            }
         }
     }
 }
 
-TEST_F(FolderWindowPages, AnAddedPageThatWasUndoneIsDestroyedOnceWhenANewCommandComes)
+TEST_F(FolderWindowPages, APageLeavingTheDocumentTakesItsWindowAndUndoMakesANewOne)
 {
-    a->NewPage("one");
-    XPageWindow* two = a->AddPage("two");
-    const wxWindowID twoId = two->GetId();
-    CountDestruction(two, "two");
-    a->History()->Undo();
-    EXPECT_FALSE(two->IsShown());
-    EXPECT_EQ(0, destroyed["two"]);
-    EXPECT_EQ(a->folder, two->GetParent());
+    XPageWindow* first = a->Shown();
+    CountDestruction(first, "first");
+    a->project->DeletePage(0);
+    EXPECT_EQ(1, destroyed["first"]);
+    EXPECT_EQ(2, a->project->GetPageCount());
 
-    a->History()->Add(new XNothingCmd);
-    EXPECT_EQ(1, destroyed["two"]);
-    EXPECT_EQ(nullptr, a->folder->FindWindow(twoId));
-
-    delete a;
-    a = nullptr;
-    EXPECT_EQ(1, destroyed["two"]);
+    a->History().Undo();
+    EXPECT_EQ("[第1页] 第2页 第3页", a->Tabs());
+    ASSERT_NE(nullptr, a->Shown());
+    EXPECT_EQ(a->project->GetPage(0), a->Shown()->GetPage());
+    EXPECT_EQ(a->Shown()->GetCanvas()->GetController(), Current());
 }
 
-TEST_F(FolderWindowPages, ADeletedPageBroughtBackByUndoOutlivesItsCommandAndGoesWithItsFolder)
+TEST_F(FolderWindowPages, ClicksAndRenamesOnTheTabsAreStepsOfTheirOwnDocumentsHistory)
 {
-    a->NewPage("one");
-    XPageWindow* two = a->NewPage("two");
-    CountDestruction(two, "two");
-    a->DeleteShownPage();
-    a->History()->Undo();
-    a->History()->Add(new XNothingCmd);  // the delete command goes; the page has its tab again
-    EXPECT_EQ(0, destroyed["two"]);
-    EXPECT_EQ("one [two]", a->Tabs());
-    EXPECT_EQ(two->GetController(), Current());
+    XEditContext::Get().SetCurrentController(b->Shown()->GetCanvas()->GetController());
+    const int aSteps = a->History().GetUndoCount();
+    const int bSteps = b->History().GetUndoCount();
 
-    a->DeleteShownPage();  // out again, and held only by the new command
-    EXPECT_EQ(0, destroyed["two"]);
-    a->folder->Destroy();  // the project, still set, goes first and lets go of the page
-    EXPECT_EQ(1, destroyed["two"]);
-    delete a;
-    a = nullptr;
-}
+    Click(*a, 1);
+    EXPECT_EQ("第1页 [第2页] 第3页", a->Pages());
+    EXPECT_EQ(a->Pages(), a->Tabs());
+    EXPECT_EQ(aSteps + 1, a->History().GetUndoCount());
+    EXPECT_EQ(bSteps, b->History().GetUndoCount());
+    EXPECT_EQ(a->Shown()->GetCanvas()->GetController(), Current());
 
-TEST_F(FolderWindowPages, ClosingTheDocumentDestroysEachPageOnce)
-{
-    XPageWindow* one = a->NewPage("one");
-    XPageWindow* two = a->AddPage("two");
-    XPageWindow* three = a->AddPage("three");
-    CountDestruction(one, "one");
-    CountDestruction(two, "two");
-    CountDestruction(three, "three");
-    a->DeleteShownPage();  // three: out, held by its add and its delete command
-    a->History()->Undo();
-    a->History()->Undo();  // three back, then out again through its add command
-    a->folder->ShowPage(0);
-    a->DeleteShownPage();  // one: out; the redo list goes and takes three with it
-    EXPECT_EQ(1, destroyed["three"]);
-    a->History()->Undo();
-    a->History()->Undo();  // one back; two out
-    delete a->project;     // as the main frame does before the tab closes
-    a->folder->SetProject(nullptr);
-    a->folder->Destroy();
-    EXPECT_EQ(1, destroyed["one"]);
-    EXPECT_EQ(1, destroyed["two"]);
-    EXPECT_EQ(1, destroyed["three"]);
-    EXPECT_EQ(nullptr, Current());
-    delete a;
-    a = nullptr;
-}
+    a->folder->GetTabCtrl()->SetTabText(0, "平面图", true);
+    EXPECT_EQ("平面图 [第2页] 第3页", a->Pages());
+    EXPECT_EQ(aSteps + 2, a->History().GetUndoCount());
 
-TEST_F(FolderWindowPages, SwitchesAndRenamesGoToTheHistoryOfTheDocumentThatShowsTheTabs)
-{
-    a->NewPage("one");
-    XPageWindow* aTwo = a->NewPage("two");
-    XPageWindow* bOne = b->NewPage("other");
-    XEditContext::Get().SetCurrentController(bOne->GetController());
-
-    Click(a, 0);
-    EXPECT_EQ("[one] two", a->Tabs());
-    ASSERT_EQ(1, a->History()->GetUndoCount());
-    EXPECT_TRUE(a->History()->GetLastCommand()->IsKindOf(XCmdPageSwitch::ClassInfo()));
-    EXPECT_EQ(0, b->History()->GetUndoCount());
-    EXPECT_EQ(a->Shown()->GetController(), Current());
-
-    XEditContext::Get().SetCurrentController(bOne->GetController());
-    a->folder->GetTabCtrl()->SetTabText(1, "deux", true);
-    ASSERT_EQ(2, a->History()->GetUndoCount());
-    EXPECT_TRUE(a->History()->GetLastCommand()->IsKindOf(XCmdPageRename::ClassInfo()));
-    EXPECT_EQ(0, b->History()->GetUndoCount());
-    EXPECT_EQ(XString("deux"), aTwo->GetPageName());
-
-    // Undo takes the rename back, then the switch, which also makes the page shown again current.
-    a->History()->Undo();
-    EXPECT_EQ(XString("two"), aTwo->GetPageName());
-    EXPECT_EQ("[one] two", a->Tabs());
-    XEditContext::Get().SetCurrentController(bOne->GetController());
-    a->History()->Undo();
-    EXPECT_EQ("one [two]", a->Tabs());
-    EXPECT_EQ(aTwo->GetController(), Current());
-    a->History()->Redo();
-    EXPECT_EQ("[one] two", a->Tabs());
-    EXPECT_EQ(a->Shown()->GetController(), Current());
+    a->History().Undo();
+    a->History().Undo();
+    EXPECT_EQ("[第1页] 第2页 第3页", a->Tabs());
+    EXPECT_EQ(a->Pages(), a->Tabs());
 }
 
 TEST_F(FolderWindowPages, ClickingTheShownTabOrRenamingToTheSameNameRecordsNothing)
 {
-    a->NewPage("one");
-    a->NewPage("two");
-    Click(a, 1);
+    const int steps = a->History().GetUndoCount();
+    Click(*a, 0);
+    a->folder->GetTabCtrl()->SetTabText(0, "第1页", true);
+    EXPECT_EQ(steps, a->History().GetUndoCount());
+}
+
+TEST_F(FolderWindowPages, ThePageMenuWorksOnTheShownPageOfItsDocument)
+{
+    for (int pages : {1, 2}) {
+        std::unique_ptr<wxMenu> menu(XFolderWindow::CreatePageMenu(pages));
+        EXPECT_TRUE(menu->IsEnabled(XFolderWindow::idAddPage));
+        EXPECT_EQ(pages > 1, menu->IsEnabled(XFolderWindow::idDeletePage));
+        EXPECT_TRUE(menu->IsEnabled(XFolderWindow::idRenamePage));
+        EXPECT_EQ(pages > 1, menu->IsEnabled(XFolderWindow::idReorderPages));
+        EXPECT_EQ(wxString::FromUTF8("添加新页面(&A)"), menu->GetLabel(XFolderWindow::idAddPage));
+    }
+
     XFolderTabCtrl* tabs = a->folder->GetTabCtrl();
-    tabs->BeginRename(1);
+    const wxRect r = tabs->GetTab(2)->rect;
+    EXPECT_EQ(2, a->folder->SelectPageTabAt(tabs->ClientToScreen(wxPoint(r.x + 12 - tabs->GetScrollOffset(), 3))));
+    EXPECT_EQ("第1页 第2页 [第3页]", a->Pages());
+    EXPECT_EQ(-1, a->folder->SelectPageTabAt(tabs->ClientToScreen(wxPoint(tabs->GetClientSize().x - 2, 3))));
+
+    a->folder->RunPageCommand(XFolderWindow::idDeletePage);
+    EXPECT_EQ("第1页 [第2页]", a->Pages());
+    a->folder->RunPageCommand(XFolderWindow::idAddPage);
+    EXPECT_EQ("第1页 第2页 [第3页]", a->Pages());
+    a->folder->RunPageCommand(XFolderWindow::idRenamePage);
+    EXPECT_EQ(2, tabs->GetEditing());
     tabs->EndRename();
-    tabs->SetTabText(0, "one", true);
-    EXPECT_EQ(0, a->History()->GetUndoCount());
+    b->folder->RunPageCommand(XFolderWindow::idDeletePage);  // the last page stays
+    EXPECT_EQ(1, b->project->GetPageCount());
 }
 
-TEST_F(FolderWindowPages, ANewPageIsUnmodifiedAndAddingOneModifiesTheDocumentUntilUndone)
+TEST_F(FolderWindowPages, TheDocumentOutlivesItsViewAndKeepsWhereItsPagesWereScrolled)
 {
-    a->NewPage("one");
-    EXPECT_FALSE(a->project->IsModified());
-    a->AddPage("two");
-    EXPECT_TRUE(a->project->IsModified());
-    a->History()->Undo();
-    EXPECT_FALSE(a->project->IsModified());
-    a->History()->Redo();
-    EXPECT_TRUE(a->project->IsModified());
-}
+    a->Shown()->Scroll(120, 340);
+    const XPage::Geometry before = a->project->GetPage(0)->GetGeometry();
+    EXPECT_EQ(340, before.scrollY);
 
-TEST_F(FolderWindowPages, MovingATabKeepsTheShownPageShown)
-{
-    a->NewPage("one");
-    a->NewPage("two");
-    a->NewPage("three");
-    a->folder->ShowPage(1);
-    a->folder->MovePageTab(1, 2);
-    EXPECT_EQ("one three [two]", a->Tabs());
-    a->folder->MovePageTab(0, 2);
-    EXPECT_EQ("three [two] one", a->Tabs());
-    a->folder->MovePageTab(7, 0);
-    EXPECT_EQ("three [two] one", a->Tabs());
-}
-
-TEST_F(FolderWindowPages, RefusesMembersThatAreNotItsWindows)
-{
-    a->NewPage("one");
-    XPageWindow* stranger = b->NewPage("stranger");
-    EXPECT_EQ(-1, a->folder->AddPageTab(stranger, "stranger"));
-    EXPECT_EQ(-1, a->folder->IndexOfPage(stranger));
-    EXPECT_EQ(1, stranger->GetRefCount());
-    a->folder->RemovePageTab(stranger);
-    EXPECT_EQ(0, b->folder->IndexOfPage(stranger));
+    a->folder->Destroy();
+    wxTheApp->ProcessIdle();
+    EXPECT_TRUE(Current() == nullptr || Current() == b->Shown()->GetCanvas()->GetController());
+    a->project->AddPage();  // nobody listens any more
+    EXPECT_EQ(4, a->project->GetPageCount());
+    EXPECT_EQ(340, a->project->GetPage(0)->GetGeometry().scrollY);
 }
 } // namespace

@@ -1,0 +1,90 @@
+// Documents are data: one is made, edited through its commands, saved, read again and compared byte for byte in
+// a process that has no display and never starts the window system.
+#include "document/XPage.h"
+#include "document/XProject.h"
+#include "figures/XDrawing.h"
+#include "figures/XFig.h"
+#include "figures/XFigLayer.h"
+#include "figures/XRecordTestSupport.h"
+#include "support/StreamTestSupport.h"
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+namespace
+{
+XByteArray Bytes(const XProject& project)
+{
+    return Written([&](XDataOutputStream& out) { EXPECT_TRUE(project.Write(out)); });
+}
+
+std::vector<int32_t> Ids(const XProject& project)
+{
+    std::vector<int32_t> ids;
+    for (int i = 0; i < project.GetPageCount(); ++i) {
+        const std::vector<int32_t> page = IdsInWriteOrder(*project.GetPage(i)->GetDrawing());
+        ids.insert(ids.end(), page.begin(), page.end());
+    }
+    return ids;
+}
+} // namespace
+
+TEST(ProjectWithoutDisplay, IsMadeEditedSavedAndReadWithoutTheWindowSystem)
+{
+    ASSERT_EQ(nullptr, std::getenv("DISPLAY"));
+    ASSERT_FALSE(wxTheApp != nullptr && wxTheApp->IsGUI());
+
+    std::unique_ptr<XProject> document(XProject::NewDocument());
+    document->GetPage(0)->GetDrawing()->AddFig(new XFig(10, 20, 30, 40));
+    document->AddPage();
+    document->AddPage();
+    document->RenamePage(1, "平面图");
+    document->DeletePage(0);
+    document->GetHistory().Undo();
+    document->SwitchPage(1);
+    ASSERT_TRUE(document->IsModified());
+
+    char folder[] = "/tmp/quorel-nodisplay-XXXXXX";
+    ASSERT_NE(nullptr, mkdtemp(folder));
+    const XString path = (std::string(folder) + "/plan.xfd").c_str();
+    XString error;
+    const int counter = XFigLayer::GetLayerCounter();
+    ASSERT_TRUE(document->Save(path, error)) << error.CStr();
+    EXPECT_FALSE(document->IsModified());
+
+    XProject read;
+    ASSERT_TRUE(read.Load(path, error)) << error.CStr();
+    EXPECT_EQ(3, read.GetPageCount());
+    EXPECT_EQ(1, read.GetShownPage());
+    EXPECT_EQ(XString("平面图"), read.GetPage(1)->GetName());
+    EXPECT_EQ(1, read.GetPage(0)->GetDrawing()->GetFigs().Count());
+    XFigLayer::SetLayerCounter(counter);
+    const XByteArray saved = Bytes(*document);
+    XFigLayer::SetLayerCounter(counter);
+    EXPECT_TRUE(SameExceptIds(saved, Ids(*document), Bytes(read), Ids(read)));
+
+    const std::string command = std::string("rm -rf '") + folder + "'";
+    EXPECT_EQ(0, std::system(command.c_str()));
+}
+
+TEST(ProjectWithoutDisplay, AThousandPagesReadWithoutAnyWindow)
+{
+    std::unique_ptr<XProject> document(XProject::NewDocument());
+    for (int i = 1; i < 1000; ++i) {
+        document->AddPage();
+    }
+    const XByteArray bytes = Bytes(*document);
+    XBuffer buffer(bytes);
+    ASSERT_TRUE(buffer.Open(XIODevice::ReadOnly));
+    XDataInputStream in(&buffer);
+    XProject read;
+    XString error;
+    ASSERT_TRUE(read.Read(in, error)) << error.CStr();
+    EXPECT_EQ(1000, read.GetPageCount());
+    EXPECT_EQ(999, read.GetShownPage());
+}
