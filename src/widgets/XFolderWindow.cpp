@@ -9,6 +9,7 @@
 #include "editing/XEditContext.h"
 #include "text/XTextTable.h"
 #include "widgets/XFolderTabCtrl.h"
+#include "widgets/XPageWindow.h"
 #include "widgets/XTabStripGeometry.h"
 
 #include <wx/bitmap.h>
@@ -18,6 +19,7 @@
 #include <wx/sizer.h>
 #include <wx/toolbar.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 wxIMPLEMENT_DYNAMIC_CLASS(XFolderWindow, wxWindow);
@@ -102,13 +104,14 @@ int XFolderWindow::AddPage(const XString& name, wxWindow* page)
     if (!CanPlace(page)) {
         return -1;
     }
-    if (tabCtrl && tabCtrl->IndexOf(page) >= 0) {
-        return tabCtrl->IndexOf(page);
+    const int present = IndexOf(page);
+    if (present >= 0) {
+        return present;
     }
     PlacePage(page);
-    const int index = tabCtrl->AddTab(name, page);
-    tabCtrl->SetSelection(index);
-    MakeShownPageCurrent();
+    const int index = tabCtrl->AddTab(name);
+    pages.Insert(index, page);
+    SetSelection(index);
     return index;
 }
 
@@ -117,23 +120,31 @@ int XFolderWindow::InsertPage(int index, const XString& name, wxWindow* page)
     if (!CanPlace(page)) {
         return -1;
     }
-    if (tabCtrl && tabCtrl->IndexOf(page) >= 0) {
-        return tabCtrl->IndexOf(page);
+    const int present = IndexOf(page);
+    if (present >= 0) {
+        return present;
     }
     PlacePage(page);
-    const int placed = tabCtrl->InsertTab(index, name, page);
-    tabCtrl->SetSelection(placed);
-    MakeShownPageCurrent();
+    const int placed = tabCtrl->InsertTab(index, name);
+    pages.Insert(placed, page);
+    SetSelection(placed);
     return placed;
 }
 
 void XFolderWindow::RemovePage(wxWindow* page)
 {
-    if (!page || !tabCtrl || tabCtrl->IndexOf(page) < 0) {
+    const int index = IndexOf(page);
+    if (!page || !tabCtrl || index < 0) {
         return;
     }
     sizer->Detach(page);
-    tabCtrl->RemoveTab(page);
+    pages.RemoveAt(index);
+    tabCtrl->RemoveTab(index);
+    page->Hide();
+    // Removing the shown page shows the neighbour the strip selected.
+    if (wxWindow* shown = GetSelectedPage()) {
+        shown->Show();
+    }
     Layout();
     MakeShownPageCurrent();
 }
@@ -148,7 +159,11 @@ int XFolderWindow::SetSelection(int index)
     if (!tabCtrl) {
         return -1;
     }
+    wxWindow* before = GetSelectedPage();
     const int shown = tabCtrl->SetSelection(index);
+    if (shown >= 0) {
+        ShowSelectedPage(before);
+    }
     MakeShownPageCurrent();
     return shown;
 }
@@ -160,26 +175,23 @@ int XFolderWindow::GetSelection() const
 
 wxWindow* XFolderWindow::GetPage(int index) const
 {
-    return tabCtrl ? tabCtrl->GetPage(index) : nullptr;
+    return index >= 0 && index < pages.Count() ? pages[index] : nullptr;
 }
 
 wxWindow* XFolderWindow::GetSelectedPage() const
 {
-    return tabCtrl ? tabCtrl->GetSelectedPage() : nullptr;
+    return GetPage(GetSelection());
 }
 
 void XFolderWindow::SetTabListener(XFolderTabListener* listener)
 {
     tabListener = listener ? listener : this;
-    if (tabCtrl) {
-        tabCtrl->SetListener(tabListener);
-    }
 }
 
 int XFolderWindow::IndexOfPage(const XProjectMember* page) const
 {
     wxWindow* window = WindowOf(page);
-    return window && tabCtrl ? tabCtrl->IndexOf(window) : -1;
+    return window ? IndexOf(window) : -1;
 }
 
 XProjectMember* XFolderWindow::GetPageAt(int index) const
@@ -225,9 +237,16 @@ void XFolderWindow::RemovePageTab(XProjectMember* page)
 
 void XFolderWindow::MovePageTab(int from, int to)
 {
-    if (tabCtrl) {
-        tabCtrl->MoveTab(from, to);
+    const int count = pages.Count();
+    if (!tabCtrl || from < 0 || from >= count) {
+        return;
     }
+    // Clamped as the strip clamps it, so that the pages keep the order of their tabs.
+    to = std::max(0, std::min(to, count - 1));
+    wxWindow* page = pages[from];
+    pages.RemoveAt(from);
+    pages.Insert(to, page);
+    tabCtrl->MoveTab(from, to);
 }
 
 int XFolderWindow::ShowPage(int index)
@@ -240,6 +259,7 @@ void XFolderWindow::SetPageName(int index, const XString& name)
     if (tabCtrl) {
         tabCtrl->SetTabText(index, name, false);
     }
+    NamePage(index, name);
 }
 
 void XFolderWindow::ReleasePage(XProjectMember* page)
@@ -258,15 +278,21 @@ void XFolderWindow::ReleasePage(XProjectMember* page)
 
 void XFolderWindow::OnTabSwitched(XFolderTabCtrl* tabs, int before, int after)
 {
+    ShowSelectedPage(GetPage(before));
     MakeShownPageCurrent();
-    if (project) {
+    if (tabListener != this) {
+        tabListener->OnTabSwitched(tabs, before, after);
+    } else if (project) {
         project->GetCmdManager()->Add(new XCmdPageSwitch(ControllerAt(after), this, before, after));
     }
 }
 
 void XFolderWindow::OnTabRenamed(XFolderTabCtrl* tabs, int index, const XString& oldText, const XString& newText)
 {
-    if (project) {
+    NamePage(index, newText);
+    if (tabListener != this) {
+        tabListener->OnTabRenamed(tabs, index, oldText, newText);
+    } else if (project) {
         project->GetCmdManager()->Add(new XCmdPageRename(ControllerAt(index), this, index, oldText, newText));
     }
 }
@@ -300,6 +326,40 @@ XCanvasController* XFolderWindow::ControllerAt(int index) const
 {
     const XProjectMember* page = GetPageAt(index);
     return page ? page->GetController() : nullptr;
+}
+
+int XFolderWindow::IndexOf(const wxWindow* page) const
+{
+    for (int i = 0; i < pages.Count(); ++i) {
+        if (pages[i] == page) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+void XFolderWindow::ShowSelectedPage(wxWindow* before)
+{
+    wxWindow* after = GetSelectedPage();
+    if (after) {
+        after->Show();
+        if (after != before) {
+            after->SetFocus();
+        }
+    }
+    if (before && before != after) {
+        before->Hide();
+    }
+    if (after && after->GetContainingSizer()) {
+        after->GetContainingSizer()->Layout();
+    }
+}
+
+void XFolderWindow::NamePage(int index, const XString& name)
+{
+    if (auto* page = dynamic_cast<XPageWindow*>(GetPage(index))) {
+        page->SetPageName(name);
+    }
 }
 
 void XFolderWindow::PlacePage(wxWindow* page)
@@ -341,7 +401,7 @@ void XFolderWindow::BuildStrip()
     toolBar->Realize();
 
     tabCtrl = new XFolderTabCtrl(strip, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, "panel");
-    tabCtrl->SetListener(tabListener);
+    tabCtrl->SetListener(this);
 
     wxBoxSizer* stripSizer = new wxBoxSizer(wxHORIZONTAL);
     stripSizer->Add(toolBar, 0, wxEXPAND);

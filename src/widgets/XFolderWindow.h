@@ -4,6 +4,7 @@
 // history, and whenever the shown page changes, that page's controller becomes the current one.
 #pragma once
 
+#include "core/XArray.h"
 #include "core/XString.h"
 #include "document/XPageHost.h"
 #include "widgets/XFolderTabListener.h"
@@ -59,8 +60,8 @@ public:
     void SetProject(XProject* shown) { project = shown; }
     XProject* GetProject() const { return project; }
 
-    // Passed on to the tab strip, now or when it is made. Null puts back the folder window itself, which records
-    // switches and renames in the project's history.
+    // Told of the user's switches and renames instead of the project's history; null puts the history back. The
+    // folder window hears the strip first either way, since it shows the pages and names them.
     void SetTabListener(XFolderTabListener* listener);
 
     // The page host: pages are project members that are windows of this folder window.
@@ -75,9 +76,10 @@ public:
     void SetPageName(int index, const XString& name) override;
     void ReleasePage(XProjectMember* page) override;
 
-    // A click showed tab `after`: one page switch in the project's history, in no other.
+    // A click selected tab `after`: its page is shown, and one page switch goes into the project's history, in no
+    // other.
     void OnTabSwitched(XFolderTabCtrl* tabs, int before, int after) override;
-    // One rename in the project's history.
+    // The page takes the new name, and one rename goes into the project's history.
     void OnTabRenamed(XFolderTabCtrl* tabs, int index, const XString& oldText, const XString& newText) override;
 
     // The shown page's controller becomes the edit context's current one. Without a shown page, a controller of
@@ -89,6 +91,10 @@ private:
     // The window of a member that is a child of this window, or null.
     wxWindow* WindowOf(const XProjectMember* page) const;
     XCanvasController* ControllerAt(int index) const;
+    int IndexOf(const wxWindow* page) const;
+    // Shows the page of the selected tab and hides `before`, the page shown until now.
+    void ShowSelectedPage(wxWindow* before);
+    void NamePage(int index, const XString& name);
     void PlacePage(wxWindow* page);
     void BuildStrip();
 
@@ -98,6 +104,7 @@ private:
     void OnUpdateScrollButton(wxUpdateUIEvent& event);
 
     XFolderTabCtrl* tabCtrl = nullptr;  // child window in the strip, owned by the window tree
+    XArray<wxWindow*> pages;            // the page of each tab, in tab order; children owned by the window tree
     wxBoxSizer* sizer = nullptr;        // owned by this window once set as its sizer
     XProject* project = nullptr;        // owned by the main frame, which deletes it when the tab closes
     wxToolBar* toolBar = nullptr;       // child window in the strip, owned by the window tree

@@ -8,7 +8,6 @@
 #include "figures/XDrawing.h"
 #include "figures/XLegacyText.h"
 #include "widgets/XCanvasWindow.h"
-#include "widgets/XFolderTabCtrl.h"
 #include "widgets/XRulerCornerCtrl.h"
 #include "widgets/XRulerCtrl.h"
 
@@ -60,7 +59,6 @@ bool XPageWindow::Create(wxWindow* parent, bool withFigureLayer, wxWindowID id, 
     SetSizer(grid);
 
     SetTargetWindow(canvas);
-    Bind(XEVT_TAB_TEXT_CHANGED, &XPageWindow::OnTabTextChanged, this);
     // The canvas's size counts: the scroll range follows it, and its scroll handler runs before this one.
     canvas->Bind(wxEVT_SIZE, &XPageWindow::OnScrollChance, this);
     // Showing the document's folder sends nothing to the page behind it: idle time catches that case.
@@ -232,15 +230,5 @@ void XPageWindow::ApplyPendingScroll()
 void XPageWindow::OnScrollChance(wxEvent& event)
 {
     ApplyPendingScroll();
-    event.Skip();
-}
-
-void XPageWindow::OnTabTextChanged(wxCommandEvent& event)
-{
-    if (const XString* text = static_cast<const XString*>(event.GetClientData())) {
-        pageName = *text;
-    } else {
-        pageName = XString::FromWx(event.GetString());
-    }
     event.Skip();
 }

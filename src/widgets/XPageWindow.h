@@ -69,7 +69,7 @@ public:
     XString GetPageName() const override { return pageName; }
     XCanvasController* GetController() const override;
 
-    // The name shown on the page's tab; the tab's text-changed event sets it too.
+    // The name shown on the page's tab; the folder window sets it when the tab is renamed.
     void SetPageName(const XString& text) { pageName = text; }
 
     // False, and nothing changes, unless every value is believable: finite, sizes from 1 pixel up to
@@ -97,7 +97,6 @@ private:
     void ApplyPendingScroll();
     // Canvas size, show and idle events: each may be the first moment the page is on the screen at its size.
     void OnScrollChance(wxEvent& event);
-    void OnTabTextChanged(wxCommandEvent& event);
 
     XRulerCtrl* verticalRuler = nullptr;    // child window, owned by the window tree
     XRulerCtrl* horizontalRuler = nullptr;  // child window, owned by the window tree

@@ -84,11 +84,17 @@ struct XDocument
     XCmdManager* History() const { return project->GetCmdManager(); }
     XPageWindow* Shown() const { return dynamic_cast<XPageWindow*>(folder->GetSelectedPage()); }
 
+    // The page names in tab order, the shown one in brackets; a tab whose text differs from its page's name
+    // shows the text after a slash.
     std::string Tabs() const
     {
         std::string out;
         for (int i = 0; i < folder->GetPageCount(); ++i) {
-            const std::string name = folder->GetPageAt(i)->GetPageName().CStr();
+            std::string name = folder->GetPageAt(i)->GetPageName().CStr();
+            const std::string text = folder->GetTabCtrl()->GetTab(i)->text.CStr();
+            if (text != name) {
+                name += "/" + text;
+            }
             out += (out.empty() ? "" : " ") + (i == folder->GetSelection() ? "[" + name + "]" : name);
         }
         return out;

@@ -11,7 +11,6 @@
 #include "figures/XFig.h"
 #include "figures/XLayer.h"
 #include "widgets/XCanvasWindow.h"
-#include "widgets/XFolderTabCtrl.h"
 #include "widgets/XRulerCornerCtrl.h"
 #include "widgets/XRulerCtrl.h"
 
@@ -321,18 +320,5 @@ TEST_F(PageWindow, IsModifiedWhenTheNewestCommandDiffersFromTheOneAtTheLastSave)
         EXPECT_EQ(step.modified, page->IsModified()) << step.what;
     }
     page->GetController()->SetCmdManager(nullptr);
-}
-
-TEST_F(PageWindow, TakesItsNameFromItsTabAndPassesTheEventOn)
-{
-    wxString seen;
-    frame->Bind(XEVT_TAB_TEXT_CHANGED, [&](wxCommandEvent& event) { seen = event.GetString(); });
-    wxCommandEvent event(XEVT_TAB_TEXT_CHANGED);
-    XString text("平面图");
-    event.SetClientData(&text);
-    event.SetString(text.ToWx());
-    page->GetEventHandler()->ProcessEvent(event);
-    EXPECT_EQ(text, page->GetPageName());
-    EXPECT_EQ(text.ToWx(), seen);
 }
 } // namespace
