@@ -5,13 +5,10 @@
 
 #include <wx/dcbuffer.h>
 #include <wx/settings.h>
-#include <wx/sizer.h>
 #include <wx/textctrl.h>
 #include <wx/utils.h>
 
 #include <algorithm>
-
-wxDEFINE_EVENT(XEVT_TAB_TEXT_CHANGED, wxCommandEvent);
 
 wxIMPLEMENT_DYNAMIC_CLASS(XFolderTabCtrl, wxWindow);
 
@@ -63,35 +60,37 @@ XFolderTabCtrl::~XFolderTabCtrl()
     }
 }
 
-int XFolderTabCtrl::AddTab(const XString& text, wxWindow* page)
+int XFolderTabCtrl::AddTab(const XString& text)
 {
-    return InsertTab(tabs.Count(), text, page);
+    return InsertTab(tabs.Count(), text);
 }
 
-int XFolderTabCtrl::InsertTab(int index, const XString& text, wxWindow* page)
+int XFolderTabCtrl::InsertTab(int index, const XString& text)
 {
     const int count = tabs.Count();
     index = std::max(0, std::min(index, count));
     XFolderTab* tab = new XFolderTab;
-    tab->window = page;
     tab->text = text;
+    Measure(*tab);
     tabs.Insert(index, tab);
-    // The indexes after the new tab moved up; the shown page and the tab being renamed keep their tabs.
+    // The indexes after the new tab moved up; the selected tab and the tab being renamed keep their tabs.
     if (count > 0 && index <= selected) {
         ++selected;
     }
     if (editing >= index) {
         ++editing;
     }
-    Layout();
+    LayOutFrom(index);
+    if (editing >= 0) {
+        PlaceEditor();
+    }
     Refresh();
     return index;
 }
 
-void XFolderTabCtrl::RemoveTab(wxWindow* page)
+void XFolderTabCtrl::RemoveTab(int index)
 {
-    const int index = IndexOf(page);
-    if (index < 0) {
+    if (index < 0 || index >= tabs.Count()) {
         return;
     }
     if (editing == index) {
@@ -102,18 +101,17 @@ void XFolderTabCtrl::RemoveTab(wxWindow* page)
 
     delete tabs[index];
     tabs.RemoveAt(index);
-    if (page) {
-        page->Hide();
-    }
 
     if (index < selected) {
         --selected;
     } else if (index == selected) {
         selected = std::max(0, std::min(selected, tabs.Count() - 1));
-        ShowPage(GetPage(selected));
     }
-    Layout();
+    LayOutFrom(index);
     scrollOffset = XTabStripGeometry::Clamp(scrollOffset, XTabStripGeometry::Extent(tabs), GetClientSize().x);
+    if (editing >= 0) {
+        PlaceEditor();
+    }
     Refresh();
 }
 
@@ -130,36 +128,46 @@ void XFolderTabCtrl::MoveTab(int from, int to)
     if (editing >= 0) {
         CancelRename();
     }
-    wxWindow* shown = GetSelectedPage();
     XFolderTab* tab = tabs[from];
     tabs.RemoveAt(from);
     tabs.Insert(to, tab);
-    const int index = IndexOf(shown);
-    selected = index >= 0 ? index : 0;
-    Layout();
+    // The selected tab follows the moved one, or shifts by the place it left and the place it took.
+    if (selected == from) {
+        selected = to;
+    } else {
+        if (from < selected) {
+            --selected;
+        }
+        if (to <= selected) {
+            ++selected;
+        }
+    }
+    LayOutFrom(std::min(from, to));
     EnsureVisible(selected);
     Refresh();
 }
 
-wxWindow* XFolderTabCtrl::GetPage(int index) const
+void XFolderTabCtrl::SetTabs(const XArray<XString>& texts, int newSelected)
 {
-    const XFolderTab* tab = GetTab(index);
-    return tab ? tab->window : nullptr;
-}
-
-wxWindow* XFolderTabCtrl::GetSelectedPage() const
-{
-    return GetPage(selected);
-}
-
-int XFolderTabCtrl::IndexOf(wxWindow* page) const
-{
-    for (int i = 0; i < tabs.Count(); ++i) {
-        if (tabs[i]->window == page) {
-            return i;
-        }
+    if (editing >= 0) {
+        CancelRename();
     }
-    return -1;
+    for (int i = 0; i < tabs.Count(); ++i) {
+        delete tabs[i];
+    }
+    tabs.Clear();
+    for (int i = 0; i < texts.Count(); ++i) {
+        XFolderTab* tab = new XFolderTab;
+        tab->text = texts[i];
+        Measure(*tab);
+        tabs.Append(tab);
+    }
+    selected = std::max(0, std::min(newSelected, tabs.Count() - 1));
+    // The old offset belonged to other tabs.
+    scrollOffset = 0;
+    LayOutFrom(0);
+    EnsureVisible(selected);
+    Refresh();
 }
 
 const XFolderTab* XFolderTabCtrl::GetTab(int index) const
@@ -181,19 +189,6 @@ int XFolderTabCtrl::SetSelection(int index)
     if (editing >= 0 && editing != index) {
         EndRename();
     }
-
-    wxWindow* oldPage = GetPage(selected);
-    wxWindow* newPage = GetPage(index);
-    if (newPage) {
-        newPage->Show();
-        newPage->SetFocus();
-    }
-    if (oldPage && oldPage != newPage) {
-        oldPage->Hide();
-    }
-    if (newPage && newPage->GetContainingSizer()) {
-        newPage->GetContainingSizer()->Layout();
-    }
     selected = index;
     EnsureVisible(index);
     if (editing >= 0) {
@@ -214,21 +209,8 @@ void XFolderTabCtrl::SetTabText(int index, const XString& text, bool record)
         listener->OnTabRenamed(this, index, tab->text, text);
     }
     tab->text = text;
-
-    wxCommandEvent event(XEVT_TAB_TEXT_CHANGED, GetId());
-    event.SetEventObject(this);
-    event.SetInt(index);
-    event.SetString(text.ToWx());
-    XString changed = text;
-    event.SetClientData(&changed);
-    wxWindow* page = tab->window;
-    if (page) {
-        page->GetEventHandler()->ProcessEvent(event);
-    } else {
-        GetEventHandler()->ProcessEvent(event);
-    }
-
-    Layout();
+    Measure(*tab);
+    LayOutFrom(index);
     Refresh();
 }
 
@@ -239,16 +221,36 @@ int XFolderTabCtrl::HitTest(int x, int y) const
 
 bool XFolderTabCtrl::Layout()
 {
+    LayOutFrom(0);
+    return true;
+}
+
+void XFolderTabCtrl::Measure(XFolderTab& tab) const
+{
+    const wxString text = tab.text.ToWx();
+    GetTextExtent(text, &tab.normalExtent.x, &tab.normalExtent.y, nullptr, nullptr, &normalFont);
+    GetTextExtent(text, &tab.boldExtent.x, &tab.boldExtent.y, nullptr, nullptr, &boldFont);
+}
+
+void XFolderTabCtrl::LayOutFrom(int first)
+{
     const int height = GetClientSize().y;
+    first = std::max(0, std::min(first, tabs.Count()));
     int x = 0;
-    for (int i = 0; i < tabs.Count(); ++i) {
+    if (first > 0) {
+        const wxRect& previous = tabs[first - 1]->rect;
+        x = previous.x + previous.width - XTabStripGeometry::overlap;
+        // Tabs placed for another strip height are placed again as well.
+        if (previous.height != height + 1) {
+            first = 0;
+            x = 0;
+        }
+    }
+    for (int i = first; i < tabs.Count(); ++i) {
         // While renaming, the edited tab already takes the room of the text being typed.
-        const wxString text = i == editing && editor ? editor->GetValue() : tabs[i]->text.ToWx();
-        int width = 0;
-        GetTextExtent(text, &width, nullptr, nullptr, nullptr, &normalFont);
+        const int width = i == editing ? editingWidth : tabs[i]->normalExtent.x;
         x = XTabStripGeometry::Place(*tabs[i], x, width, height);
     }
-    return true;
 }
 
 void XFolderTabCtrl::ScrollFirst()
@@ -313,7 +315,9 @@ void XFolderTabCtrl::BeginRename(int index)
         EndRename();
     }
     editing = index;
+    editingWidth = tabs[index]->normalExtent.x;
     editor->ChangeValue(tabs[index]->text.ToWx());
+    LayOutFrom(index);
     PlaceEditor();
     editor->Show();
     editor->SetFocus();
@@ -337,7 +341,8 @@ void XFolderTabCtrl::EndRename()
         ReleaseMouse();
     }
     SetTabText(index, text, true);
-    Layout();
+    // An unchanged text keeps its tab's measure, but the tab may still have the room of a text typed meanwhile.
+    LayOutFrom(index);
     Refresh();
 }
 
@@ -388,8 +393,12 @@ void XFolderTabCtrl::DrawTab(wxDC& dc, const XFolderTab& tab, bool isSelected) c
         dc.DrawLine(points[2] - wxPoint(1, 1), points[3] - wxPoint(1, 1));
     }
 
+    // Centred as a label would be, from the measure taken when the text was set.
+    const wxSize& extent = isSelected ? tab.boldExtent : tab.normalExtent;
+    const wxRect& r = tab.rect;
     dc.SetTextForeground(textColour);
-    dc.DrawLabel(tab.text.ToWx(), tab.rect, wxALIGN_CENTRE);
+    dc.DrawText(tab.text.ToWx(), (r.GetLeft() + r.GetRight() + 1 - extent.x) / 2,
+                (r.GetTop() + r.GetBottom() + 1 - extent.y) / 2);
 }
 
 void XFolderTabCtrl::PlaceEditor()
@@ -406,17 +415,6 @@ void XFolderTabCtrl::PlaceEditor()
     editor->SetSize(r.x - scrollOffset + 2, r.y + (r.height - height) / 2, r.width - 4, height);
 }
 
-void XFolderTabCtrl::ShowPage(wxWindow* page)
-{
-    if (!page) {
-        return;
-    }
-    page->Show();
-    if (page->GetContainingSizer()) {
-        page->GetContainingSizer()->Layout();
-    }
-}
-
 void XFolderTabCtrl::OnPaint(wxPaintEvent& event)
 {
     wxAutoBufferedPaintDC dc(this);
@@ -425,14 +423,18 @@ void XFolderTabCtrl::OnPaint(wxPaintEvent& event)
     dc.SetLogicalOrigin(scrollOffset, 0);
     dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
 
-    // The selected tab last, so that it lies over its neighbours.
+    // Only the tabs in view, so that a long strip paints as fast as a short one. The selected tab last, so that
+    // it lies over its neighbours.
+    const int left = scrollOffset;
+    const int right = scrollOffset + GetClientSize().x;
     dc.SetFont(normalFont);
-    for (int i = 0; i < tabs.Count(); ++i) {
+    for (int i = XTabStripGeometry::FirstVisible(tabs, left); i < tabs.Count() && tabs[i]->rect.x < right; ++i) {
         if (i != selected) {
             DrawTab(dc, *tabs[i], false);
         }
     }
-    if (const XFolderTab* tab = GetTab(selected)) {
+    const XFolderTab* tab = GetTab(selected);
+    if (tab && tab->rect.x < right && tab->rect.x + tab->rect.width > left) {
         dc.SetFont(boldFont);
         DrawTab(dc, *tab, true);
     }
@@ -508,7 +510,8 @@ void XFolderTabCtrl::OnEditorText(wxCommandEvent& event)
     if (editing < 0) {
         return;
     }
-    Layout();
+    GetTextExtent(editor->GetValue(), &editingWidth, nullptr, nullptr, nullptr, &normalFont);
+    LayOutFrom(editing);
     Refresh(false);
     PlaceEditor();
 }

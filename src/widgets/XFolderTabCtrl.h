@@ -1,5 +1,6 @@
-// The row of sheet-like tabs at the bottom of a folder window, one per page: a click shows a page, a
-// double-click renames it in place. The folder window and the page commands drive it.
+// The row of sheet-like tabs at the bottom of a folder window, one named tab per page: a click selects a tab, a
+// double-click renames it in place. The strip holds no windows: the folder window shows the page of the selected
+// tab when the listener tells it of a switch. The folder window and the page commands drive it.
 #pragma once
 
 #include "core/XArray.h"
@@ -13,10 +14,6 @@
 class wxTextCtrl;
 class XFolderTabListener;
 
-// Sent to a tab's page window when the tab's text changes. Client data: the address of the new text (an XString,
-// valid only while the event is processed); the event's string holds the same text.
-wxDECLARE_EVENT(XEVT_TAB_TEXT_CHANGED, wxCommandEvent);
-
 class XFolderTabCtrl : public wxWindow
 {
 public:
@@ -27,24 +24,26 @@ public:
                 const wxSize& size = wxDefaultSize, long style = 0, const wxString& name = "panel");
     ~XFolderTabCtrl() override;
 
-    // Appends or inserts (index clamped to 0 .. count) a tab; returns its index. The shown page keeps its tab.
-    int AddTab(const XString& text, wxWindow* page);
-    int InsertTab(int index, const XString& text, wxWindow* page);
-    // Removes the page's tab and hides the page. Removing the shown page shows its neighbour.
-    void RemoveTab(wxWindow* page);
-    // Moves tab `from` to position `to` (clamped); the shown page keeps its tab. A running rename is dropped.
+    // Appends or inserts (index clamped to 0 .. count) a tab; returns its index. The selected tab and a running
+    // rename keep their tabs.
+    int AddTab(const XString& text);
+    int InsertTab(int index, const XString& text);
+    // Removes tab `index`; an unknown index does nothing. Removing the selected tab selects its right neighbour,
+    // or the left one when it was the last.
+    void RemoveTab(int index);
+    // Moves tab `from` to position `to` (clamped); the selected tab keeps its tab. A running rename is dropped.
     void MoveTab(int from, int to);
+    // Replaces every tab at once with one per text and selects tab `selected` (clamped), laying the strip out
+    // once; for opening a document. A running rename is dropped and the listener is told nothing.
+    void SetTabs(const XArray<XString>& texts, int selected);
 
-    wxWindow* GetPage(int index) const;
-    wxWindow* GetSelectedPage() const;
-    int IndexOf(wxWindow* page) const;
     // Null outside the range.
     const XFolderTab* GetTab(int index) const;
     int GetCount() const { return tabs.Count(); }
     int GetSelection() const { return selected; }
 
-    // Shows the page of tab `index`. -1 or the shown tab: returned unchanged, nothing happens; any other index
-    // outside the range: -1.
+    // Selects tab `index`, brings it into view and repaints; the listener is told nothing. -1 or the selected
+    // tab: returned unchanged, nothing happens; any other index outside the range: -1.
     int SetSelection(int index);
     // Renames tab `index`; an unknown tab or an unchanged text does nothing. `record` tells the listener, so the
     // change becomes an undoable command; undo and redo pass false.
@@ -52,7 +51,7 @@ public:
 
     // The tab under client point (x, y), or -1.
     int HitTest(int x, int y) const;
-    // Lays the tabs out again from their texts and the strip's height.
+    // Lays every tab out again from its measured text and the strip's height; measures nothing.
     bool Layout() override;
 
     // The strip scroll buttons of the folder window.
@@ -80,10 +79,13 @@ protected:
     wxSize DoGetBestSize() const override;
 
 private:
+    // Measures the tab's text in both fonts: once per text, so that laying out and painting measure nothing.
+    void Measure(XFolderTab& tab) const;
+    // Lays out tab `first` and the tabs after it; the ones before keep their places.
+    void LayOutFrom(int first);
     void DrawTab(wxDC& dc, const XFolderTab& tab, bool isSelected) const;
     void PlaceEditor();
     void CancelRename();
-    void ShowPage(wxWindow* page);
 
     void OnPaint(wxPaintEvent& event);
     void OnSize(wxSizeEvent& event);
@@ -103,6 +105,7 @@ private:
     int scrollOffset = 0;
     wxTextCtrl* editor = nullptr;  // child window, owned by the window tree
     int editing = -1;
+    int editingWidth = 0;  // the editor's text in the normal font: the tab being renamed takes its room
     XFolderTabListener* listener = nullptr;  // not owned; whoever sets it clears it before it dies
 
     wxDECLARE_DYNAMIC_CLASS(XFolderTabCtrl);

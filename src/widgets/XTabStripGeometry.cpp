@@ -27,6 +27,22 @@ int XTabStripGeometry::HitTest(const XArray<XFolderTab*>& tabs, int selected, in
     return -1;
 }
 
+int XTabStripGeometry::FirstVisible(const XArray<XFolderTab*>& tabs, int left)
+{
+    int low = 0;
+    int high = tabs.Count();
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        const wxRect& r = tabs[middle]->rect;
+        if (r.x + r.width > left) {
+            high = middle;
+        } else {
+            low = middle + 1;
+        }
+    }
+    return low;
+}
+
 int XTabStripGeometry::Extent(const XArray<XFolderTab*>& tabs)
 {
     if (tabs.IsEmpty() || !tabs[tabs.Count() - 1]) {

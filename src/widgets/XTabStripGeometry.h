@@ -29,6 +29,11 @@ public:
     // overlap, the one drawn on top wins: the selected tab, then later tabs over earlier ones.
     static int HitTest(const XArray<XFolderTab*>& tabs, int selected, int x, int y, int scrollOffset);
 
+    // Index of the first tab whose right edge lies beyond strip column `left`, or the count when none does:
+    // where painting the part of the strip from `left` on starts. Needs tabs laid out by Place, left to right,
+    // so that their right edges grow; it looks at about log2(count) of them.
+    static int FirstVisible(const XArray<XFolderTab*>& tabs, int left);
+
     // Right edge (exclusive) of the last tab in strip coordinates; 0 without tabs.
     static int Extent(const XArray<XFolderTab*>& tabs);
 

@@ -3,6 +3,7 @@
 #include "widgets/XFolderTabCtrl.h"
 #include "widgets/XFolderTabListener.h"
 #include "widgets/XFolderWindow.h"
+#include "widgets/XPageWindow.h"
 
 #include <gtest/gtest.h>
 #include <wx/frame.h>
@@ -27,7 +28,7 @@ public:
     std::vector<std::string> renames;
 };
 
-// A document's folder window with three plain pages, in a frame of its own over the main frame.
+// A document's folder window with three pages, in a frame of its own over the main frame.
 class FolderWindowInput : public ::testing::Test
 {
 protected:
@@ -40,10 +41,8 @@ protected:
         frame->SetSizer(sizer);
         folder->SetTabListener(&listener);
         for (const char* name : {"Sheet one", "Sheet two", "Sheet three"}) {
-            wxWindow* page = new wxWindow(folder, wxID_ANY);
-            page->Bind(XEVT_TAB_TEXT_CHANGED, [this](wxCommandEvent& event) {
-                tabTexts.push_back(event.GetString().ToStdString(wxConvUTF8));
-            });
+            XPageWindow* page = new XPageWindow(folder);
+            page->SetPageName(name);
             folder->AddPage(name, page);
         }
         frame->Show();
@@ -67,12 +66,15 @@ protected:
         const wxRect r = tabs->GetTab(index)->rect;
         return tabs->ClientToScreen(wxPoint(r.x - tabs->GetScrollOffset() + dx, r.height / 2));
     }
+    std::string PageName(int index) const
+    {
+        return dynamic_cast<XPageWindow*>(folder->GetPage(index))->GetPageName().CStr();
+    }
 
     wxFrame* frame = nullptr;          // destroyed by TearDown
     XFolderWindow* folder = nullptr;   // child of the frame
     XFolderTabCtrl* tabs = nullptr;    // in the folder window's strip
     RecordingListener listener;
-    std::vector<std::string> tabTexts;
     wxUIActionSimulator input;
 };
 
@@ -99,10 +101,10 @@ TEST_F(FolderWindowInput, DoubleClickRenamesTheTabInPlace)
     input.Text(" b");
     ASSERT_TRUE(WaitFor([&] { return tabs->GetEditor()->GetValue() == "Sheet two b"; }));
     input.Char(WXK_RETURN);
-    ASSERT_TRUE(WaitFor([&] { return !tabTexts.empty(); }));
+    ASSERT_TRUE(WaitFor([&] { return tabs->GetEditing() == -1; }));
 
     EXPECT_EQ("Sheet two b", tabs->GetTab(1)->text);
-    EXPECT_EQ(std::vector<std::string>{"Sheet two b"}, tabTexts);
+    EXPECT_EQ("Sheet two b", PageName(1));
     EXPECT_EQ(std::vector<std::string>{"Sheet two b"}, listener.renames);
     EXPECT_FALSE(tabs->GetEditor()->IsShown());
     EXPECT_FALSE(tabs->HasCapture());
@@ -123,8 +125,8 @@ TEST_F(FolderWindowInput, ClickOnThePageEndsTheRenameWithoutChange)
     ASSERT_TRUE(WaitFor([&] { return tabs->GetEditing() == -1; }));
     EXPECT_FALSE(tabs->GetEditor()->IsShown());
     EXPECT_FALSE(tabs->HasCapture());
-    EXPECT_TRUE(tabTexts.empty());
     EXPECT_TRUE(listener.renames.empty());
     EXPECT_EQ("Sheet three", tabs->GetTab(2)->text);
+    EXPECT_EQ("Sheet three", PageName(2));
 }
 } // namespace

@@ -37,22 +37,6 @@ public:
     std::vector<Rename> renames;
 };
 
-// A page that remembers the texts its tab-text-changed events carried.
-class NamedPage : public wxWindow
-{
-public:
-    explicit NamedPage(wxWindow* parent) : wxWindow(parent, wxID_ANY)
-    {
-        Bind(XEVT_TAB_TEXT_CHANGED, [this](wxCommandEvent& event) {
-            const XString* text = static_cast<const XString*>(event.GetClientData());
-            received.push_back(text ? text->CStr() : "<null>");
-            eventStrings.push_back(event.GetString().ToStdString(wxConvUTF8));
-        });
-    }
-    std::vector<std::string> received;
-    std::vector<std::string> eventStrings;
-};
-
 class FolderTabCtrl : public ::testing::Test
 {
 protected:
@@ -60,17 +44,14 @@ protected:
     {
         frame = new wxFrame(nullptr, wxID_ANY, "tabs", wxDefaultPosition, wxSize(500, 300));
         wxBoxSizer* sizer = new wxBoxSizer(wxVERTICAL);
-        for (int i = 0; i < 3; ++i) {
-            pages[i] = new NamedPage(frame);
-            sizer->Add(pages[i], 1, wxEXPAND);
-        }
+        sizer->AddStretchSpacer();
         tabs = new XFolderTabCtrl(frame, wxID_ANY, wxDefaultPosition, wxSize(400, 24));
         sizer->Add(tabs, 0, wxEXPAND);
         frame->SetSizer(sizer);
         tabs->SetListener(&listener);
-        tabs->AddTab("Alpha", pages[0]);
-        tabs->AddTab("Beta", pages[1]);
-        tabs->AddTab("Gamma", pages[2]);
+        tabs->AddTab("Alpha");
+        tabs->AddTab("Beta");
+        tabs->AddTab("Gamma");
         frame->Layout();
         // Shown, so that the strip can hold the mouse while renaming.
         frame->Show();
@@ -96,15 +77,39 @@ protected:
         const wxRect r = tabs->GetTab(index)->rect;
         return wxPoint(r.x + r.width / 2 - tabs->GetScrollOffset(), r.height / 2);
     }
-    int TextWidth(const char* text) const
+    int TextWidth(const char* text, bool bold = false) const
     {
         int width = 0;
-        tabs->GetTextExtent(wxString::FromUTF8(text), &width, nullptr, nullptr, nullptr, &tabs->GetNormalFont());
+        tabs->GetTextExtent(wxString::FromUTF8(text), &width, nullptr, nullptr, nullptr,
+                            bold ? &tabs->GetBoldFont() : &tabs->GetNormalFont());
         return width;
+    }
+    // The tab texts left to right, the selected one in brackets.
+    std::string Texts() const
+    {
+        std::string out;
+        for (int i = 0; i < tabs->GetCount(); ++i) {
+            const std::string text = tabs->GetTab(i)->text.CStr();
+            out += (out.empty() ? "" : " ") + (i == tabs->GetSelection() ? "[" + text + "]" : text);
+        }
+        return out;
+    }
+    // The tab rectangles as they are, and as a full layout from the measured texts puts them.
+    std::vector<wxRect> Rects() const
+    {
+        std::vector<wxRect> rects;
+        for (int i = 0; i < tabs->GetCount(); ++i) {
+            rects.push_back(tabs->GetTab(i)->rect);
+        }
+        return rects;
+    }
+    std::vector<wxRect> FreshLayout() const
+    {
+        tabs->Layout();
+        return Rects();
     }
 
     wxFrame* frame = nullptr;         // destroyed by TearDown
-    NamedPage* pages[3] = {};         // children of the frame
     XFolderTabCtrl* tabs = nullptr;   // child of the frame
     RecordingListener listener;
 };
@@ -129,14 +134,24 @@ TEST_F(FolderTabCtrl, IsRegisteredAndHasTheBoldFontForTheSelectedTab)
     EXPECT_NE(wxFONTWEIGHT_BOLD, tabs->GetNormalFont().GetWeight());
 }
 
-TEST_F(FolderTabCtrl, ClickingAnotherTabShowsItsPageAndReportsOneSwitch)
+TEST_F(FolderTabCtrl, MeasuresEachTextInBothFontsWhenItIsSet)
+{
+    tabs->SetTabText(1, "第二页", false);
+    for (int i = 0; i < tabs->GetCount(); ++i) {
+        const XFolderTab* tab = tabs->GetTab(i);
+        EXPECT_EQ(TextWidth(tab->text.CStr()), tab->normalExtent.x) << i;
+        EXPECT_EQ(TextWidth(tab->text.CStr(), true), tab->boldExtent.x) << i;
+        EXPECT_GT(tab->normalExtent.y, 0) << i;
+    }
+    EXPECT_GT(tabs->GetTab(0)->boldExtent.x, tabs->GetTab(0)->normalExtent.x);
+}
+
+TEST_F(FolderTabCtrl, ClickingAnotherTabSelectsItAndReportsOneSwitch)
 {
     ASSERT_EQ(0, tabs->GetSelection());
     const wxPoint at = Centre(2);
     Press(at.x, at.y);
     EXPECT_EQ(2, tabs->GetSelection());
-    EXPECT_TRUE(pages[2]->IsShown());
-    EXPECT_FALSE(pages[0]->IsShown());
     ASSERT_EQ(1u, listener.switches.size());
     EXPECT_EQ(0, listener.switches[0].before);
     EXPECT_EQ(2, listener.switches[0].after);
@@ -159,11 +174,10 @@ TEST_F(FolderTabCtrl, SelectionOutsideTheTabsChangesNothing)
     EXPECT_EQ(-1, tabs->SetSelection(-7));
     EXPECT_EQ(0, tabs->GetSelection());
     EXPECT_EQ(nullptr, tabs->GetTab(3));
-    EXPECT_EQ(nullptr, tabs->GetPage(-1));
-    EXPECT_EQ(-1, tabs->IndexOf(frame));
+    EXPECT_EQ(nullptr, tabs->GetTab(-1));
 }
 
-TEST_F(FolderTabCtrl, RenamingToTheSameTextRecordsNothingAndSendsNoEvent)
+TEST_F(FolderTabCtrl, RenamingToTheSameTextRecordsNothing)
 {
     tabs->BeginRename(1);
     ASSERT_TRUE(tabs->GetEditor()->IsShown());
@@ -172,11 +186,10 @@ TEST_F(FolderTabCtrl, RenamingToTheSameTextRecordsNothingAndSendsNoEvent)
     EXPECT_FALSE(tabs->GetEditor()->IsShown());
     EXPECT_EQ(-1, tabs->GetEditing());
     EXPECT_TRUE(listener.renames.empty());
-    EXPECT_TRUE(pages[1]->received.empty());
     EXPECT_EQ("Beta", tabs->GetTab(1)->text);
 }
 
-TEST_F(FolderTabCtrl, RenamingRecordsOnceAndTellsThePage)
+TEST_F(FolderTabCtrl, RenamingRecordsOnceAndMeasuresTheNewText)
 {
     tabs->BeginRename(1);
     tabs->GetEditor()->ChangeValue(wxString::FromUTF8("第二页"));
@@ -186,11 +199,8 @@ TEST_F(FolderTabCtrl, RenamingRecordsOnceAndTellsThePage)
     EXPECT_EQ("Beta", listener.renames[0].oldText);
     EXPECT_EQ("第二页", listener.renames[0].newText);
     EXPECT_EQ("第二页", tabs->GetTab(1)->text);
-    ASSERT_EQ(1u, pages[1]->received.size());
-    EXPECT_EQ("第二页", pages[1]->received[0]);
-    EXPECT_EQ("第二页", pages[1]->eventStrings[0]);
-    EXPECT_TRUE(pages[0]->received.empty());
     EXPECT_EQ(TextWidth("第二页") + 28, tabs->GetTab(1)->rect.width);
+    EXPECT_EQ(tabs->GetTab(1)->rect.x + tabs->GetTab(1)->rect.width - 8, tabs->GetTab(2)->rect.x);
 }
 
 TEST_F(FolderTabCtrl, UndoAndRedoRenameWithoutRecording)
@@ -198,10 +208,11 @@ TEST_F(FolderTabCtrl, UndoAndRedoRenameWithoutRecording)
     tabs->SetTabText(2, "Delta", false);
     EXPECT_TRUE(listener.renames.empty());
     EXPECT_EQ("Delta", tabs->GetTab(2)->text);
-    ASSERT_EQ(1u, pages[2]->received.size());
+    EXPECT_EQ(TextWidth("Delta"), tabs->GetTab(2)->normalExtent.x);
     tabs->SetTabText(2, "Delta", false);
     tabs->SetTabText(7, "Nowhere", true);
-    EXPECT_EQ(1u, pages[2]->received.size());
+    tabs->SetTabText(-1, "Nowhere", true);
+    EXPECT_EQ("[Alpha] Beta Delta", Texts());
     EXPECT_TRUE(listener.renames.empty());
 }
 
@@ -276,44 +287,225 @@ TEST_F(FolderTabCtrl, DoubleClickStartsRenamingTheTabUnderThePointer)
     tabs->EndRename();
 }
 
-TEST_F(FolderTabCtrl, InsertingBeforeTheShownTabKeepsItShown)
+TEST_F(FolderTabCtrl, InsertingBeforeTheSelectedTabKeepsItSelected)
 {
     tabs->SetSelection(1);
-    NamedPage* extra = new NamedPage(frame);
-    EXPECT_EQ(0, tabs->InsertTab(0, "Zero", extra));
-    EXPECT_EQ(2, tabs->GetSelection());
-    EXPECT_EQ(pages[1], tabs->GetSelectedPage());
-    EXPECT_EQ(4, tabs->GetCount());
-    EXPECT_EQ(4, tabs->InsertTab(99, "End", new NamedPage(frame)));
-    EXPECT_EQ(pages[2], tabs->GetPage(3));
-    EXPECT_EQ(2, tabs->GetSelection());
+    EXPECT_EQ(0, tabs->InsertTab(0, "Zero"));
+    EXPECT_EQ("Zero Alpha [Beta] Gamma", Texts());
+    EXPECT_EQ(4, tabs->InsertTab(99, "End"));
+    EXPECT_EQ(0, tabs->InsertTab(-3, "Start"));
+    EXPECT_EQ(6, tabs->AddTab("Last"));
+    EXPECT_EQ("Start Zero Alpha [Beta] Gamma End Last", Texts());
 }
 
-TEST_F(FolderTabCtrl, RemovingTheShownTabShowsItsNeighbour)
+TEST_F(FolderTabCtrl, FirstTabOfAnEmptyStripIsSelected)
+{
+    tabs->SetTabs(XArray<XString>(), 0);
+    EXPECT_EQ(0, tabs->AddTab("Only"));
+    EXPECT_EQ("[Only]", Texts());
+    EXPECT_EQ(0, tabs->InsertTab(0, "Before"));
+    EXPECT_EQ("Before [Only]", Texts());
+}
+
+TEST_F(FolderTabCtrl, RemovingTheSelectedTabSelectsItsNeighbour)
 {
     tabs->SetSelection(1);
-    tabs->RemoveTab(pages[1]);
-    EXPECT_EQ(2, tabs->GetCount());
-    EXPECT_FALSE(pages[1]->IsShown());
-    EXPECT_EQ(1, tabs->GetSelection());
-    EXPECT_EQ(pages[2], tabs->GetSelectedPage());
-    EXPECT_TRUE(pages[2]->IsShown());
-
-    tabs->RemoveTab(pages[0]);
-    EXPECT_EQ(0, tabs->GetSelection());
-    EXPECT_EQ(pages[2], tabs->GetSelectedPage());
-
-    tabs->RemoveTab(pages[2]);
+    tabs->RemoveTab(1);
+    EXPECT_EQ("Alpha [Gamma]", Texts());
+    tabs->RemoveTab(7);
+    tabs->RemoveTab(-1);
+    EXPECT_EQ("Alpha [Gamma]", Texts());
+    tabs->RemoveTab(1);
+    EXPECT_EQ("[Alpha]", Texts());
+    tabs->RemoveTab(0);
     EXPECT_EQ(0, tabs->GetCount());
-    EXPECT_EQ(nullptr, tabs->GetSelectedPage());
+    EXPECT_EQ(nullptr, tabs->GetTab(tabs->GetSelection()));
     EXPECT_EQ(-1, tabs->HitTest(5, 5));
+}
+
+TEST_F(FolderTabCtrl, RemovingATabBeforeTheSelectedOneKeepsItSelected)
+{
+    tabs->SetSelection(2);
+    tabs->RemoveTab(0);
+    EXPECT_EQ("Beta [Gamma]", Texts());
+    EXPECT_EQ(FreshLayout(), Rects());
+}
+
+struct MoveCase
+{
+    const char* name;
+    int selected, from, to;
+    const char* expected;
+};
+
+void PrintTo(const MoveCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class FolderTabMove : public FolderTabCtrl, public ::testing::WithParamInterface<MoveCase>
+{
+};
+
+TEST_P(FolderTabMove, SelectedTabKeepsItsSelection)
+{
+    const MoveCase& c = GetParam();
+    tabs->AddTab("Delta");
+    tabs->SetSelection(c.selected);
+    tabs->MoveTab(c.from, c.to);
+    EXPECT_EQ(c.expected, Texts());
+    EXPECT_EQ(FreshLayout(), Rects());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FolderTabMove,
+    ::testing::Values(MoveCase{"SelectedMovesRight", 1, 1, 3, "Alpha Gamma Delta [Beta]"},
+                      MoveCase{"SelectedMovesLeft", 2, 2, 0, "[Gamma] Alpha Beta Delta"},
+                      MoveCase{"EarlierTabMovesPastTheSelected", 1, 0, 2, "[Beta] Gamma Alpha Delta"},
+                      MoveCase{"LaterTabMovesBeforeTheSelected", 1, 3, 0, "Delta Alpha [Beta] Gamma"},
+                      MoveCase{"LaterTabMovesOntoTheSelectedPlace", 1, 2, 1, "Alpha Gamma [Beta] Delta"},
+                      MoveCase{"EarlierTabMovesOntoTheSelectedPlace", 2, 0, 2, "Beta [Gamma] Alpha Delta"},
+                      MoveCase{"TabsAfterTheSelectedSwap", 0, 2, 3, "[Alpha] Beta Delta Gamma"},
+                      MoveCase{"TargetClampedToTheEnd", 0, 0, 99, "Beta Gamma Delta [Alpha]"},
+                      MoveCase{"TargetClampedToTheStart", 3, 2, -5, "Gamma Alpha Beta [Delta]"},
+                      MoveCase{"UnknownTabDoesNothing", 1, 4, 0, "Alpha [Beta] Gamma Delta"},
+                      MoveCase{"OntoItselfDoesNothing", 1, 2, 2, "Alpha [Beta] Gamma Delta"}));
+
+TEST_F(FolderTabCtrl, MovingATabDropsTheRename)
+{
+    tabs->BeginRename(1);
+    tabs->GetEditor()->SetValue("Dropped and much longer");
+    tabs->MoveTab(0, 2);
+    EXPECT_EQ(-1, tabs->GetEditing());
+    EXPECT_FALSE(tabs->GetEditor()->IsShown());
+    EXPECT_EQ("Beta Gamma [Alpha]", Texts());
+    EXPECT_TRUE(listener.renames.empty());
+    EXPECT_EQ(FreshLayout(), Rects());
+}
+
+TEST_F(FolderTabCtrl, SetTabsReplacesEveryTabAndLaysThemOutAsAddingThemWould)
+{
+    XArray<XString> texts;
+    for (const char* text : {"一", "Two", "", "Four & more"}) {
+        texts.Append(text);
+    }
+    tabs->SetTabs(texts, 2);
+    EXPECT_EQ("一 Two [] Four & more", Texts());
+    const std::vector<wxRect> set = Rects();
+    EXPECT_EQ(FreshLayout(), set);
+    for (int i = 0; i < texts.Count(); ++i) {
+        EXPECT_EQ(TextWidth(texts[i].CStr()), tabs->GetTab(i)->normalExtent.x) << i;
+    }
+
+    tabs->SetTabs(XArray<XString>(), 0);
+    for (int i = 0; i < texts.Count(); ++i) {
+        tabs->AddTab(texts[i]);
+    }
+    EXPECT_EQ(set, Rects());
+    EXPECT_TRUE(listener.switches.empty());
+}
+
+struct SetTabsCase
+{
+    const char* name;
+    int count, selected;
+    int expected;
+};
+
+void PrintTo(const SetTabsCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class FolderTabSetTabs : public FolderTabCtrl, public ::testing::WithParamInterface<SetTabsCase>
+{
+};
+
+TEST_P(FolderTabSetTabs, SelectsTheGivenTabClampedAndBringsItIntoView)
+{
+    const SetTabsCase& c = GetParam();
+    tabs->ScrollNext();
+    tabs->BeginRename(1);
+    tabs->GetEditor()->ChangeValue("Dropped");
+    XArray<XString> texts;
+    for (int i = 0; i < c.count; ++i) {
+        texts.Append(XString(("Page " + std::to_string(i)).c_str()));
+    }
+    tabs->SetTabs(texts, c.selected);
+    EXPECT_EQ(c.count, tabs->GetCount());
+    EXPECT_EQ(c.expected, tabs->GetSelection());
+    EXPECT_EQ(-1, tabs->GetEditing());
+    EXPECT_FALSE(tabs->GetEditor()->IsShown());
+    EXPECT_TRUE(listener.renames.empty());
+    EXPECT_TRUE(listener.switches.empty());
+    if (c.count == 0) {
+        EXPECT_EQ(0, tabs->GetScrollOffset());
+        return;
+    }
+    const wxRect r = tabs->GetTab(c.expected)->rect;
+    EXPECT_GE(r.x - tabs->GetScrollOffset(), 0);
+    EXPECT_LE(r.x + r.width - tabs->GetScrollOffset(), tabs->GetClientSize().x);
+    const wxPoint at = Centre(c.expected);
+    EXPECT_EQ(c.expected, tabs->HitTest(at.x, at.y));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FolderTabSetTabs,
+                         ::testing::Values(SetTabsCase{"First", 200, 0, 0},
+                                           SetTabsCase{"FarAlong", 200, 150, 150},
+                                           SetTabsCase{"Last", 200, 199, 199},
+                                           SetTabsCase{"BeyondTheEnd", 200, 500, 199},
+                                           SetTabsCase{"Negative", 200, -4, 0},
+                                           SetTabsCase{"None", 0, 3, 0}));
+
+// Every change lays out only from the tab it touches on; the result must be what a full layout gives.
+TEST_F(FolderTabCtrl, ChangesLayTheStripOutAsAFullLayoutWould)
+{
+    struct Step
+    {
+        const char* what;
+        void (*act)(XFolderTabCtrl*);
+    };
+    const Step steps[] = {
+        {"append", [](XFolderTabCtrl* t) { t->AddTab("Delta"); }},
+        {"insert in the middle", [](XFolderTabCtrl* t) { t->InsertTab(1, "A much longer tab text"); }},
+        {"insert first", [](XFolderTabCtrl* t) { t->InsertTab(0, "0"); }},
+        {"rename in the middle", [](XFolderTabCtrl* t) { t->SetTabText(2, "x", false); }},
+        {"remove in the middle", [](XFolderTabCtrl* t) { t->RemoveTab(2); }},
+        {"remove first", [](XFolderTabCtrl* t) { t->RemoveTab(0); }},
+        {"remove last", [](XFolderTabCtrl* t) { t->RemoveTab(t->GetCount() - 1); }},
+        {"move", [](XFolderTabCtrl* t) { t->MoveTab(2, 0); }},
+        {"taller strip", [](XFolderTabCtrl* t) {
+             t->SetSize(t->GetSize().x, t->GetSize().y + 6);
+             t->AddTab("After growing");
+         }},
+    };
+    for (const Step& step : steps) {
+        step.act(tabs);
+        const std::vector<wxRect> placed = Rects();
+        EXPECT_EQ(FreshLayout(), placed) << step.what;
+        for (const wxRect& r : placed) {
+            EXPECT_EQ(tabs->GetClientSize().y + 1, r.height) << step.what;
+        }
+    }
+}
+
+TEST_F(FolderTabCtrl, RenameEditorFollowsItsTabWhenTabsComeAndGoBeforeIt)
+{
+    tabs->BeginRename(1);
+    tabs->InsertTab(0, "A much longer tab text");
+    ASSERT_EQ(2, tabs->GetEditing());
+    EXPECT_EQ(tabs->GetTab(2)->rect.x - tabs->GetScrollOffset() + 2, tabs->GetEditor()->GetRect().x);
+    tabs->RemoveTab(0);
+    ASSERT_EQ(1, tabs->GetEditing());
+    EXPECT_EQ(tabs->GetTab(1)->rect.x - tabs->GetScrollOffset() + 2, tabs->GetEditor()->GetRect().x);
+    tabs->EndRename();
 }
 
 TEST_F(FolderTabCtrl, RemovingTheTabBeingRenamedCancelsTheRename)
 {
     tabs->BeginRename(2);
     tabs->GetEditor()->ChangeValue("Lost");
-    tabs->RemoveTab(pages[2]);
+    tabs->RemoveTab(2);
     EXPECT_EQ(-1, tabs->GetEditing());
     EXPECT_FALSE(tabs->GetEditor()->IsShown());
     EXPECT_TRUE(listener.renames.empty());
@@ -324,11 +516,12 @@ TEST_F(FolderTabCtrl, RenameFollowsItsTabWhenAnEarlierTabIsRemoved)
 {
     tabs->BeginRename(2);
     tabs->GetEditor()->ChangeValue("Kept");
-    tabs->RemoveTab(pages[0]);
+    tabs->RemoveTab(0);
     EXPECT_EQ(1, tabs->GetEditing());
     tabs->EndRename();
     EXPECT_EQ("Kept", tabs->GetTab(1)->text);
-    ASSERT_EQ(1u, pages[2]->received.size());
+    ASSERT_EQ(1u, listener.renames.size());
+    EXPECT_EQ(1, listener.renames[0].index);
 }
 
 TEST_F(FolderTabCtrl, GrowingStripScrollsBackSoNoEmptyEndShows)

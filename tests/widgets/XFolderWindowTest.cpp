@@ -1,10 +1,12 @@
 #include "widgets/XFolderTabCtrl.h"
 #include "widgets/XFolderTabListener.h"
 #include "widgets/XFolderWindow.h"
+#include "widgets/XPageWindow.h"
 
 #include <gtest/gtest.h>
 #include <wx/frame.h>
 #include <wx/sizer.h>
+#include <wx/textctrl.h>
 #include <wx/toolbar.h>
 
 namespace
@@ -176,10 +178,12 @@ class CountingListener : public XFolderTabListener
 {
 public:
     void OnTabSwitched(XFolderTabCtrl*, int, int) override { ++switches; }
+    void OnTabRenamed(XFolderTabCtrl*, int, const XString&, const XString&) override { ++renames; }
     int switches = 0;
+    int renames = 0;
 };
 
-TEST_F(FolderWindow, PassesItsTabListenerToTheStripWhenItIsMade)
+TEST_F(FolderWindow, TellsItsTabListenerOfClicksAndStillShowsTheClickedPage)
 {
     CountingListener listener;
     folder->SetTabListener(&listener);
@@ -192,21 +196,54 @@ TEST_F(FolderWindow, PassesItsTabListenerToTheStripWhenItIsMade)
     tabs->GetEventHandler()->ProcessEvent(press);
     EXPECT_EQ(0, folder->GetSelection());
     EXPECT_EQ(1, listener.switches);
+    EXPECT_TRUE(pages[0]->IsShown());
+    EXPECT_FALSE(pages[2]->IsShown());
     folder->SetTabListener(nullptr);
 }
 
-TEST_F(FolderWindow, TabTextChangeReachesTheFolderWindowThroughThePage)
+TEST_F(FolderWindow, PagesFollowTheirTabsWhenTabsMove)
 {
     AddThree();
-    int seen = 0;
-    wxString text;
-    folder->Bind(XEVT_TAB_TEXT_CHANGED, [&](wxCommandEvent& event) {
-        ++seen;
-        text = event.GetString();
-        event.Skip();
-    });
-    folder->GetTabCtrl()->SetTabText(0, "Renamed", false);
-    EXPECT_EQ(1, seen);
-    EXPECT_EQ("Renamed", text);
+    folder->SetSelection(1);
+    folder->MovePageTab(1, 7);
+    folder->MovePageTab(0, 1);
+    const wxWindow* expected[] = {pages[2], pages[0], pages[1]};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(expected[i], folder->GetPage(i)) << i;
+    }
+    EXPECT_EQ("Sheet three", folder->GetTabCtrl()->GetTab(0)->text);
+    EXPECT_EQ("Sheet one", folder->GetTabCtrl()->GetTab(1)->text);
+    EXPECT_EQ(2, folder->GetSelection());
+    EXPECT_EQ(pages[1], folder->GetSelectedPage());
+    EXPECT_TRUE(pages[1]->IsShown());
+    EXPECT_FALSE(pages[0]->IsShown());
+    EXPECT_FALSE(pages[2]->IsShown());
+}
+
+// The page learns its name from the folder window, whether the history or an outside listener hears of renames.
+TEST_F(FolderWindow, RenamingATabNamesItsPage)
+{
+    CountingListener outside;
+    for (XFolderTabListener* listener : {static_cast<XFolderTabListener*>(nullptr),
+                                         static_cast<XFolderTabListener*>(&outside)}) {
+        folder->SetTabListener(listener);
+        XPageWindow* page = new XPageWindow(folder);
+        page->SetPageName("Plan");
+        const int index = folder->AddPage("Plan", page);
+        XFolderTabCtrl* tabs = folder->GetTabCtrl();
+
+        tabs->BeginRename(index);
+        tabs->GetEditor()->ChangeValue(wxString::FromUTF8("平面图"));
+        tabs->EndRename();
+        EXPECT_EQ(XString("平面图"), page->GetPageName());
+        EXPECT_EQ(XString("平面图"), tabs->GetTab(index)->text);
+
+        // Undo and redo rename through the page host.
+        folder->SetPageName(index, "Plan");
+        EXPECT_EQ(XString("Plan"), page->GetPageName());
+        EXPECT_EQ(XString("Plan"), tabs->GetTab(index)->text);
+    }
+    EXPECT_EQ(1, outside.renames);
+    folder->SetTabListener(nullptr);
 }
 } // namespace

@@ -96,11 +96,62 @@ INSTANTIATE_TEST_SUITE_P(
                       HitCase{"ScrolledPastLastTab", 158 - 40, 5, 40, 0, -1},
                       HitCase{"SelectedIndexOutOfRangeIsIgnored", 70, 5, 0, 9, 1}));
 
+struct VisibleFromCase
+{
+    const char* name;
+    int left;
+    int expected;
+};
+
+void PrintTo(const VisibleFromCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class TabStripFirstVisible : public ::testing::TestWithParam<VisibleFromCase>
+{
+};
+
+// The same three tabs: right edges 58, 108 and 158.
+TEST_P(TabStripFirstVisible, StartsAtTheFirstTabReachingPastTheLeftEdge)
+{
+    const VisibleFromCase& c = GetParam();
+    Strip strip({30, 30, 30}, 20);
+    EXPECT_EQ(c.expected, G::FirstVisible(strip.tabs, c.left));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, TabStripFirstVisible,
+                         ::testing::Values(VisibleFromCase{"LeftOfTheStrip", -10, 0},
+                                           VisibleFromCase{"StripStart", 0, 0},
+                                           VisibleFromCase{"LastColumnOfFirst", 57, 0},
+                                           VisibleFromCase{"JustPastFirst", 58, 1},
+                                           VisibleFromCase{"InTheOverlap", 55, 0},
+                                           VisibleFromCase{"LastColumnOfMiddle", 107, 1},
+                                           VisibleFromCase{"JustPastMiddle", 108, 2},
+                                           VisibleFromCase{"LastColumnOfLast", 157, 2},
+                                           VisibleFromCase{"PastEveryTab", 158, 3},
+                                           VisibleFromCase{"FarPastEveryTab", 100000, 3}));
+
+TEST(TabStripGeometry, FirstVisibleAgreesWithALookAtEveryTab)
+{
+    Strip strip({0, 100, 5, 40, 1, 1, 250, 13, 0, 0, 77}, 20);
+    const int extent = G::Extent(strip.tabs);
+    for (int left = -5; left <= extent + 5; ++left) {
+        int expected = 0;
+        while (expected < strip.tabs.Count()
+               && strip.tabs[expected]->rect.x + strip.tabs[expected]->rect.width <= left) {
+            ++expected;
+        }
+        ASSERT_EQ(expected, G::FirstVisible(strip.tabs, left)) << "left " << left;
+    }
+}
+
 TEST(TabStripGeometry, EmptyStripHitsNothingAndHasNoExtent)
 {
     XArray<XFolderTab*> none;
     EXPECT_EQ(-1, G::HitTest(none, 0, 5, 5, 0));
     EXPECT_EQ(0, G::Extent(none));
+    EXPECT_EQ(0, G::FirstVisible(none, 0));
     for (int button = 0; button < 4; ++button) {
         EXPECT_FALSE(G::CanScroll(button, 0, 0, 100)) << button;
     }
