@@ -58,6 +58,12 @@ bool XDataInputStream::HasFailed() const
     return failed;
 }
 
+bool XDataInputStream::Reject()
+{
+    failed = true;
+    return false;
+}
+
 int64_t XDataInputStream::BytesAvailable() const
 {
     return device != nullptr ? device->BytesAvailable() : 0;

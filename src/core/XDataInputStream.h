@@ -37,6 +37,9 @@ public:
     void SetByteOrder(int order);
 
     bool HasFailed() const;
+    // Sets the failure mark and answers false: for readers that find a value the input may not hold (an unknown
+    // type, a non-finite coordinate), so that they fail the stream the same way a short read does.
+    bool Reject();
     // Bytes the device can still deliver, or -1 when it cannot tell.
     int64_t BytesAvailable() const;
     // For readers about to allocate for a stored count: false, with HasFailed() set, when `bytes` is negative or

@@ -9,7 +9,6 @@
 #include "editing/XCanvasController.h"
 #include "editing/XCmdManager.h"
 #include "figures/XLegacyText.h"
-#include "figures/XReadContext.h"
 #include "text/XTextTable.h"
 
 #include <wx/paper.h>
@@ -265,15 +264,15 @@ bool XProject::Read(XDataInputStream& in, XPageHost& host, const PageMaker& make
     in.ReadInt32(magic);
     // The tag is read only when the magic number is right, so that a foreign file costs no string allocation.
     if (in.HasFailed() || magic != fileMagic) {
-        return XReadContext::Reject(in);
+        return in.Reject();
     }
     in.ReadString(tag).ReadInt32(version);
     if (in.HasFailed() || tag != fileTag || version < 0) {
-        return XReadContext::Reject(in);
+        return in.Reject();
     }
     if (version > fileVersion) {
         error = XTextTable::Gui("err.version.high");
-        return XReadContext::Reject(in);
+        return in.Reject();
     }
 
     wxPrintData print;
@@ -287,26 +286,26 @@ bool XProject::Read(XDataInputStream& in, XPageHost& host, const PageMaker& make
     int32_t count = 0;
     in.ReadInt32(count);
     if (in.HasFailed() || count < 1 || count > maxPages || !in.RequireBytes(count * minPageBytes)) {
-        return XReadContext::Reject(in);
+        return in.Reject();
     }
     for (int32_t i = 0; i < count; ++i) {
         int32_t type = -1;
         in.ReadInt32(type);
         if (in.HasFailed() || type != XProjectMember::PageMember) {
-            return XReadContext::Reject(in);
+            return in.Reject();
         }
         XProjectMember* page = makePage ? makePage() : nullptr;
         if (page == nullptr) {
-            return XReadContext::Reject(in);
+            return in.Reject();
         }
         if (!page->Read(in)) {
-            return XReadContext::Reject(in);
+            return in.Reject();
         }
         if (page->GetController() != nullptr) {
             page->GetController()->SetCmdManager(cmdManager);
         }
         if (host.AddPageTab(page, page->GetPageName()) < 0) {
-            return XReadContext::Reject(in);
+            return in.Reject();
         }
         AddMember(page);
         page->SetModified(false);
@@ -316,7 +315,7 @@ bool XProject::Read(XDataInputStream& in, XPageHost& host, const PageMaker& make
     in.ReadInt32(current);
     // Bytes after the last value mean the counts were misread: the file is not what it claims.
     if (in.HasFailed() || current < 0 || current >= count || in.BytesAvailable() > 0) {
-        return XReadContext::Reject(in);
+        return in.Reject();
     }
     host.ShowPage(current);
     modified = false;
@@ -356,7 +355,7 @@ bool XProject::ReadPrintData(XDataInputStream& in, wxPrintData& data)
         || !IsWithin(duplex, wxDUPLEX_SIMPLEX, wxDUPLEX_VERTICAL) || !IsWithin(copies, 1, maxCopies)
         || !IsWithin(orientation, wxPORTRAIT, wxLANDSCAPE) || !IsWithin(paper, wxPAPER_NONE, wxPAPER_A1)
         || !IsWithin(quality, wxPRINT_QUALITY_DRAFT, maxPrintQuality)) {
-        return XReadContext::Reject(in);
+        return in.Reject();
     }
     data.SetCollate(collate);
     data.SetBin(wxPrintBin(bin));
@@ -406,11 +405,11 @@ bool XProject::ReadPageSetupData(XDataInputStream& in, wxPageSetupDialogData& da
     in.ReadInt32(paper).ReadInt32(width).ReadInt32(height);
     if (in.HasFailed() || !IsWithin(paper, wxPAPER_NONE, wxPAPER_A1) || !IsWithin(width, 0, maxPaperMm)
         || !IsWithin(height, 0, maxPaperMm)) {
-        return XReadContext::Reject(in);
+        return in.Reject();
     }
     for (const wxPoint& point : margins) {
         if (!IsMillimetres(point)) {
-            return XReadContext::Reject(in);
+            return in.Reject();
         }
     }
     data.SetDefaultMinMargins(flags[0]);

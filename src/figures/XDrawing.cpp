@@ -118,7 +118,7 @@ bool XDrawing::Read(XDataInputStream& in, XReadContext& context)
     auto fail = [&]() {
         XFigLayer::SetLayerCounter(savedCounter);
         context.Clear();
-        return XReadContext::Reject(in);
+        return in.Reject();
     };
 
     int32_t count = 0;

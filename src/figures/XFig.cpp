@@ -442,7 +442,7 @@ bool XFig::Read(XDataInputStream& in, XReadContext& context)
     }
     const XMatrix& m = transform;
     if (!AllFinite({x, y, w, h, cx, cy, m.xx, m.yx, m.xy, m.yy, m.x0, m.y0})) {
-        return XReadContext::Reject(in);
+        return in.Reject();
     }
     context.MapId(storedId, this);
     pen.Read(in);
@@ -466,7 +466,7 @@ bool XFig::Read(XDataInputStream& in, XReadContext& context)
         return false;
     }
     if (!AllFinite({shadowOffset.x, shadowOffset.y})) {
-        return XReadContext::Reject(in);
+        return in.Reject();
     }
     if (kind == XConnObject::noKind) {
         SetConnObject(nullptr);
@@ -474,7 +474,7 @@ bool XFig::Read(XDataInputStream& in, XReadContext& context)
     }
     XConnObject* object = XFigFactory::Instance().CreateConnObject(kind);
     if (object == nullptr) {
-        return XReadContext::Reject(in);
+        return in.Reject();
     }
     // Held before reading, so a failed record is released with the reference.
     object->IncRef();
@@ -483,7 +483,7 @@ bool XFig::Read(XDataInputStream& in, XReadContext& context)
         SetConnObject(object);
     }
     object->Release();
-    return read || XReadContext::Reject(in);
+    return read || in.Reject();
 }
 
 XGeomState* XFig::SaveGeometry() const
