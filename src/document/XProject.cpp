@@ -4,11 +4,11 @@
 #include "core/XDataInputStream.h"
 #include "core/XDataOutputStream.h"
 #include "core/XFile.h"
+#include "core/XLegacyText.h"
 #include "document/XPageHost.h"
 #include "document/XProjectMember.h"
 #include "editing/XCanvasController.h"
 #include "editing/XCmdManager.h"
-#include "figures/XLegacyText.h"
 #include "text/XTextTable.h"
 
 #include <wx/paper.h>

@@ -2,10 +2,10 @@
 
 #include "core/XDataInputStream.h"
 #include "core/XDataOutputStream.h"
+#include "core/XLegacyText.h"
 #include "figures/XFigFactory.h"
 #include "figures/XFigLayer.h"
 #include "figures/XLayer.h"
-#include "figures/XLegacyText.h"
 #include "figures/XReadContext.h"
 
 X_IMPLEMENT_CLASS(XDrawing, XObject)

@@ -6,11 +6,11 @@
 
 #include "core/XDataInputStream.h"
 #include "core/XDataOutputStream.h"
+#include "core/XLegacyText.h"
 #include "figures/XConnObject.h"
 #include "figures/XFigDefaults.h"
 #include "figures/XFigFactory.h"
 #include "figures/XGeomState.h"
-#include "figures/XLegacyText.h"
 #include "figures/XReadContext.h"
 #include "render/XPainter.h"
 #include "text/XTextTable.h"

@@ -2,11 +2,11 @@
 
 #include "core/XDataInputStream.h"
 #include "core/XDataOutputStream.h"
+#include "core/XLegacyText.h"
 #include "core/XPoint.h"
 #include "editing/XCanvasController.h"
 #include "editing/XCmdManager.h"
 #include "figures/XDrawing.h"
-#include "figures/XLegacyText.h"
 #include "widgets/XCanvasWindow.h"
 #include "widgets/XFolderTabCtrl.h"
 #include "widgets/XRulerCornerCtrl.h"

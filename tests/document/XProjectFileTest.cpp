@@ -7,7 +7,7 @@
 #include "core/XByteArray.h"
 #include "core/XDataInputStream.h"
 #include "core/XDataOutputStream.h"
-#include "figures/XLegacyText.h"
+#include "core/XLegacyText.h"
 #include "support/StreamTestSupport.h"
 #include "text/XTextTable.h"
 
