@@ -12,6 +12,7 @@
 #include "figures/XFigFactory.h"
 #include "figures/XGeomState.h"
 #include "figures/XReadContext.h"
+#include "render/XFontValue.h"
 #include "render/XPainter.h"
 #include "text/XTextTable.h"
 
@@ -419,7 +420,7 @@ void XFig::Write(XDataOutputStream& out) const
     out.WriteString(name).WriteString(tooltip).WriteString(text);
     textColour.Write(out);
     out.WriteInt32(textAlign);
-    out.WriteFont(font);
+    XFontValue::Write(out, font);
     out.WriteBool(textVisible).WriteBool(shadow);
     shadowFill.Write(out);
     out.WriteDouble(shadowOffset.x).WriteDouble(shadowOffset.y);
@@ -456,7 +457,7 @@ bool XFig::Read(XDataInputStream& in, XReadContext& context)
     XLegacyText::ReadText(in, text);
     textColour.Read(in);
     in.ReadInt32(textAlign);
-    in.ReadFont(font);
+    XFontValue::Read(in, font);
     in.ReadBool(textVisible).ReadBool(shadow);
     shadowFill.Read(in);
     in.ReadDouble(shadowOffset.x).ReadDouble(shadowOffset.y);
