@@ -4,9 +4,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include <wx/font.h>
-#include <wx/settings.h>
-
 #include "core/XIODevice.h"
 #include "core/XMatrix.h"
 #include "core/XPoint.h"
@@ -21,12 +18,6 @@ bool HostIsBigEndian()
     unsigned char first;
     std::memcpy(&first, &probe, 1);
     return first == 0;
-}
-
-wxFont DefaultGuiFont()
-{
-    wxFont font = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
-    return font.IsOk() ? font : *wxNORMAL_FONT;
 }
 
 }  // namespace
@@ -56,6 +47,12 @@ void XDataInputStream::SetByteOrder(int order)
 bool XDataInputStream::HasFailed() const
 {
     return failed;
+}
+
+bool XDataInputStream::Reject()
+{
+    failed = true;
+    return false;
 }
 
 int64_t XDataInputStream::BytesAvailable() const
@@ -218,24 +215,4 @@ XDataInputStream& XDataInputStream::ReadMatrix(XMatrix& m)
 {
     ReadDouble(m.xx).ReadDouble(m.yx).ReadDouble(m.xy).ReadDouble(m.yy);
     return ReadDouble(m.x0).ReadDouble(m.y0);
-}
-
-XDataInputStream& XDataInputStream::ReadFont(wxFont& font)
-{
-    XString description;
-    ReadString(description);
-    if (failed) {
-        if (!font.IsOk()) {
-            font = DefaultGuiFont();
-        }
-        return *this;
-    }
-    wxFont parsed;
-    if (!description.IsEmpty() && parsed.SetNativeFontInfo(wxString::FromUTF8(description.CStr()))
-        && parsed.IsOk()) {
-        font = parsed;
-    } else {
-        font = DefaultGuiFont();
-    }
-    return *this;
 }

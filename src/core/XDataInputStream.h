@@ -1,8 +1,8 @@
 // Reads the typed values written by XDataOutputStream from a device: documents, shape files, clipboard data.
 //
 // Input is hostile: a short read, a negative length or a length the input cannot hold sets a sticky failure mark
-// (HasFailed()). Once it is set every further read yields zero (numbers) or leaves the target unchanged (strings,
-// fonts), so a reader may read a whole record and check once. Doubles are returned as stored, NaN and infinities
+// (HasFailed()). Once it is set every further read yields zero (numbers) or leaves the target unchanged (strings),
+// so a reader may read a whole record and check once. Doubles are returned as stored, NaN and infinities
 // included; readers of documents validate them.
 #pragma once
 
@@ -13,7 +13,6 @@ class XMatrix;
 class XPoint;
 class XRect;
 class XString;
-class wxFont;
 
 class XDataInputStream
 {
@@ -37,6 +36,9 @@ public:
     void SetByteOrder(int order);
 
     bool HasFailed() const;
+    // Sets the failure mark and answers false: for readers that find a value the input may not hold (an unknown
+    // type, a non-finite coordinate), so that they fail the stream the same way a short read does.
+    bool Reject();
     // Bytes the device can still deliver, or -1 when it cannot tell.
     int64_t BytesAvailable() const;
     // For readers about to allocate for a stored count: false, with HasFailed() set, when `bytes` is negative or
@@ -61,10 +63,6 @@ public:
     XDataInputStream& ReadPoint(XPoint& point);
     XDataInputStream& ReadRect(XRect& rect);
     XDataInputStream& ReadMatrix(XMatrix& matrix);
-    // Sets `font` from a native font description. An empty or unusable description gives the default GUI font;
-    // after a failure a valid `font` is left unchanged and an invalid one becomes the default GUI font, so the
-    // caller never ends up with an invalid font.
-    XDataInputStream& ReadFont(wxFont& font);
 
 private:
     bool ReadRaw(char* data, int len);

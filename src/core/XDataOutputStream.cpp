@@ -3,8 +3,6 @@
 #include <climits>
 #include <cstring>
 
-#include <wx/font.h>
-
 #include "core/XIODevice.h"
 #include "core/XMatrix.h"
 #include "core/XPoint.h"
@@ -155,12 +153,4 @@ XDataOutputStream& XDataOutputStream::WriteMatrix(const XMatrix& m)
 {
     WriteDouble(m.xx).WriteDouble(m.yx).WriteDouble(m.xy).WriteDouble(m.yy);
     return WriteDouble(m.x0).WriteDouble(m.y0);
-}
-
-XDataOutputStream& XDataOutputStream::WriteFont(const wxFont& font)
-{
-    if (!font.IsOk()) {
-        return WriteCString("");
-    }
-    return WriteCString(font.GetNativeFontInfoDesc().utf8_str());
 }

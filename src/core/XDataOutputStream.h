@@ -9,7 +9,6 @@ class XMatrix;
 class XPoint;
 class XRect;
 class XString;
-class wxFont;
 
 class XDataOutputStream
 {
@@ -49,8 +48,6 @@ public:
     XDataOutputStream& WritePoint(const XPoint& point);  // x, y
     XDataOutputStream& WriteRect(const XRect& rect);  // x, y, width, height
     XDataOutputStream& WriteMatrix(const XMatrix& matrix);  // xx, yx, xy, yy, x0, y0
-    // The toolkit's native font description as a C string (an invalid font writes the empty string).
-    XDataOutputStream& WriteFont(const wxFont& font);
 
 private:
     void WriteInteger(uint64_t value, int size);

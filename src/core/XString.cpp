@@ -18,6 +18,9 @@ XByteValue* MakeBody(const char* bytes, int len)
 // Length of a well-formed UTF-8 sequence starting at p (at most `left` bytes available), or 0 when malformed.
 int Utf8SequenceLength(const unsigned char* p, size_t left)
 {
+    if (left == 0) {
+        return 0;
+    }
     const unsigned char lead = p[0];
     if (lead < 0x80) {
         return 1;
@@ -199,6 +202,19 @@ wxString XString::ToWx() const
         return wxString::FromUTF8(CStr(), size);
     }
     return wxString::FromUTF8(repaired.data(), repaired.size());
+}
+
+bool XString::IsUtf8(const char* bytes, int len)
+{
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes);
+    for (int i = 0; i < len;) {
+        const int n = Utf8SequenceLength(data + i, size_t(len - i));
+        if (n == 0) {
+            return false;
+        }
+        i += n;
+    }
+    return true;
 }
 
 XString XString::FromWx(const wxString& text)

@@ -40,6 +40,10 @@ public:
     wxString ToWx() const;
     static XString FromWx(const wxString& text);
 
+    // Strict UTF-8: no overlong forms, no surrogates, nothing beyond U+10FFFF, no cut sequence. The one UTF-8
+    // check of the program: ToWx replaces the bytes it refuses, XLegacyText decodes text it refuses.
+    static bool IsUtf8(const char* bytes, int len);
+
 private:
     const XByteValue* Body() const;
 

@@ -6,13 +6,12 @@
 
 #include "core/XDataInputStream.h"
 #include "core/XDataOutputStream.h"
+#include "core/XLegacyText.h"
 #include "core/XPoint.h"
 #include "figures/XConnectConstrain.h"
 #include "figures/XDrawing.h"
 #include "figures/XFigLayer.h"
-#include "figures/XLegacyText.h"
 #include "figures/XPageLayer.h"
-#include "figures/XReadContext.h"
 
 X_IMPLEMENT_CLASS(XPage, XObject)
 X_IMPLEMENT_POOLED(XPage, 16)
@@ -122,7 +121,7 @@ bool XPage::Read(XDataInputStream& in)
     g.originX = origin.x;
     g.originY = origin.y;
     if (in.HasFailed() || !IsUsable(g) || !drawing->Read(in)) {
-        return XReadContext::Reject(in);
+        return in.Reject();
     }
     name = storedName;
     return SetGeometry(g);

@@ -4,6 +4,7 @@
 #include "core/XDataInputStream.h"
 #include "core/XDataOutputStream.h"
 #include "core/XFile.h"
+#include "core/XLegacyText.h"
 #include "document/XCmdPageAdd.h"
 #include "document/XCmdPageDel.h"
 #include "document/XCmdPageRename.h"
@@ -14,8 +15,6 @@
 #include "document/XProjectListener.h"
 #include "editing/XEditContext.h"
 #include "figures/XFigLayer.h"
-#include "figures/XLegacyText.h"
-#include "figures/XReadContext.h"
 #include "text/XTextTable.h"
 
 #include <wx/paper.h>
@@ -379,7 +378,7 @@ bool XProject::Read(XDataInputStream& in, XString& error)
     const int layerCounter = XFigLayer::GetLayerCounter();
     auto reject = [&]() {
         XFigLayer::SetLayerCounter(layerCounter);
-        return XReadContext::Reject(in);
+        return in.Reject();
     };
 
     int32_t magic = 0;
@@ -470,7 +469,7 @@ bool XProject::ReadPrintData(XDataInputStream& in, wxPrintData& data)
         || !IsWithin(duplex, wxDUPLEX_SIMPLEX, wxDUPLEX_VERTICAL) || !IsWithin(copies, 1, maxCopies)
         || !IsWithin(orientation, wxPORTRAIT, wxLANDSCAPE) || !IsWithin(paper, wxPAPER_NONE, wxPAPER_A1)
         || !IsWithin(quality, wxPRINT_QUALITY_DRAFT, maxPrintQuality)) {
-        return XReadContext::Reject(in);
+        return in.Reject();
     }
     data.SetCollate(collate);
     data.SetBin(wxPrintBin(bin));
@@ -520,11 +519,11 @@ bool XProject::ReadPageSetupData(XDataInputStream& in, wxPageSetupDialogData& da
     in.ReadInt32(paper).ReadInt32(width).ReadInt32(height);
     if (in.HasFailed() || !IsWithin(paper, wxPAPER_NONE, wxPAPER_A1) || !IsWithin(width, 0, maxPaperMm)
         || !IsWithin(height, 0, maxPaperMm)) {
-        return XReadContext::Reject(in);
+        return in.Reject();
     }
     for (const wxPoint& point : margins) {
         if (!IsMillimetres(point)) {
-            return XReadContext::Reject(in);
+            return in.Reject();
         }
     }
     data.SetDefaultMinMargins(flags[0]);

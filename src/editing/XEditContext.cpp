@@ -2,9 +2,6 @@
 
 #include <cmath>
 
-#include <wx/app.h>
-#include <wx/gdicmn.h>
-
 #include "core/XString.h"
 #include "editing/XCanvasController.h"
 #include "editing/XStatusHandler.h"
@@ -30,10 +27,6 @@ XEditContext::XEditContext()
       renderMode(RenderCairo)
 {
     defaultTool->IncRef();
-    // Stock fonts exist only while the toolkit runs.
-    if (wxTheApp != nullptr && wxSWISS_FONT->IsOk()) {
-        XFigDefaults::Instance().SetFont(*wxSWISS_FONT);
-    }
 }
 
 XEditContext::~XEditContext()

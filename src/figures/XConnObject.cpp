@@ -1,6 +1,6 @@
 #include "figures/XConnObject.h"
 
-#include "figures/XReadContext.h"
+#include "core/XDataInputStream.h"
 
 X_IMPLEMENT_CLASS(XConnObject, XObject)
 
@@ -13,7 +13,7 @@ void XConnObject::Write(XDataOutputStream& out) const {}
 
 bool XConnObject::Read(XDataInputStream& in, XReadContext& context)
 {
-    return XReadContext::Reject(in);
+    return in.Reject();
 }
 
 int XConnObject::GetKind() const

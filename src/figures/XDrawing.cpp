@@ -2,10 +2,10 @@
 
 #include "core/XDataInputStream.h"
 #include "core/XDataOutputStream.h"
+#include "core/XLegacyText.h"
 #include "figures/XFigFactory.h"
 #include "figures/XFigLayer.h"
 #include "figures/XLayer.h"
-#include "figures/XLegacyText.h"
 #include "figures/XReadContext.h"
 
 X_IMPLEMENT_CLASS(XDrawing, XObject)
@@ -118,7 +118,7 @@ bool XDrawing::Read(XDataInputStream& in, XReadContext& context)
     auto fail = [&]() {
         XFigLayer::SetLayerCounter(savedCounter);
         context.Clear();
-        return XReadContext::Reject(in);
+        return in.Reject();
     };
 
     int32_t count = 0;

@@ -6,12 +6,13 @@
 
 #include "core/XDataInputStream.h"
 #include "core/XDataOutputStream.h"
+#include "core/XLegacyText.h"
 #include "figures/XConnObject.h"
 #include "figures/XFigDefaults.h"
 #include "figures/XFigFactory.h"
 #include "figures/XGeomState.h"
-#include "figures/XLegacyText.h"
 #include "figures/XReadContext.h"
+#include "render/XFontValue.h"
 #include "render/XPainter.h"
 #include "text/XTextTable.h"
 
@@ -419,7 +420,7 @@ void XFig::Write(XDataOutputStream& out) const
     out.WriteString(name).WriteString(tooltip).WriteString(text);
     textColour.Write(out);
     out.WriteInt32(textAlign);
-    out.WriteFont(font);
+    XFontValue::Write(out, font);
     out.WriteBool(textVisible).WriteBool(shadow);
     shadowFill.Write(out);
     out.WriteDouble(shadowOffset.x).WriteDouble(shadowOffset.y);
@@ -442,7 +443,7 @@ bool XFig::Read(XDataInputStream& in, XReadContext& context)
     }
     const XMatrix& m = transform;
     if (!AllFinite({x, y, w, h, cx, cy, m.xx, m.yx, m.xy, m.yy, m.x0, m.y0})) {
-        return XReadContext::Reject(in);
+        return in.Reject();
     }
     context.MapId(storedId, this);
     pen.Read(in);
@@ -456,7 +457,7 @@ bool XFig::Read(XDataInputStream& in, XReadContext& context)
     XLegacyText::ReadText(in, text);
     textColour.Read(in);
     in.ReadInt32(textAlign);
-    in.ReadFont(font);
+    XFontValue::Read(in, font);
     in.ReadBool(textVisible).ReadBool(shadow);
     shadowFill.Read(in);
     in.ReadDouble(shadowOffset.x).ReadDouble(shadowOffset.y);
@@ -466,7 +467,7 @@ bool XFig::Read(XDataInputStream& in, XReadContext& context)
         return false;
     }
     if (!AllFinite({shadowOffset.x, shadowOffset.y})) {
-        return XReadContext::Reject(in);
+        return in.Reject();
     }
     if (kind == XConnObject::noKind) {
         SetConnObject(nullptr);
@@ -474,7 +475,7 @@ bool XFig::Read(XDataInputStream& in, XReadContext& context)
     }
     XConnObject* object = XFigFactory::Instance().CreateConnObject(kind);
     if (object == nullptr) {
-        return XReadContext::Reject(in);
+        return in.Reject();
     }
     // Held before reading, so a failed record is released with the reference.
     object->IncRef();
@@ -483,7 +484,7 @@ bool XFig::Read(XDataInputStream& in, XReadContext& context)
         SetConnObject(object);
     }
     object->Release();
-    return read || XReadContext::Reject(in);
+    return read || in.Reject();
 }
 
 XGeomState* XFig::SaveGeometry() const

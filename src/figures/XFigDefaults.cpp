@@ -1,9 +1,7 @@
 #include "figures/XFigDefaults.h"
 
-#include <wx/gdicmn.h>
-#include <wx/settings.h>
-
 #include "figures/XFig.h"
+#include "render/XFontValue.h"
 #include "render/XPainter.h"
 
 XFigDefaults& XFigDefaults::Instance()
@@ -27,9 +25,11 @@ void XFigDefaults::Apply(XFig& fig) const
 const wxFont& XFigDefaults::GetFont() const
 {
     if (!font.IsOk()) {
-        font = *wxNORMAL_FONT;
+        // Figure text is sans-serif whatever face the desktop gives its controls; its size comes from the default.
+        const wxFont base = XFontValue::Default();
+        font = wxFont(wxFontInfo(base.GetFractionalPointSize()).Family(wxFONTFAMILY_SWISS));
         if (!font.IsOk()) {
-            font = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
+            font = base;
         }
     }
     return font;

@@ -32,7 +32,8 @@ public:
     void SetFill(const XFill& value) { fill = value; }
     int GetAntialias() const { return antialias; }
     void SetAntialias(int value) { antialias = value; }
-    // The toolkit's normal font until one is set; made on first use because fonts need the toolkit running.
+    // Until one is set, the program's default font (XFontValue::Default) in the sans-serif family; made on first
+    // use because fonts need the toolkit running.
     const wxFont& GetFont() const;
     void SetFont(const wxFont& value) { font = value; }
     const XColour& GetTextColour() const { return textColour; }

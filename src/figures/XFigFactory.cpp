@@ -200,11 +200,11 @@ bool XFigFactory::ReadFig(XDataInputStream& in, XReadContext& context, XFig*& fi
     }
     XFig* made = CreateStoredFig(type);
     if (made == nullptr) {
-        return XReadContext::Reject(in);
+        return in.Reject();
     }
     if (!made->Read(in, context)) {
         made->Release();
-        return XReadContext::Reject(in);
+        return in.Reject();
     }
     fig = made;
     return true;

@@ -163,7 +163,7 @@ bool XFigLayer::Read(XDataInputStream& in, XReadContext& context)
         return false;
     }
     if (counter < 1 || count < 0 || !in.RequireBytes(int64_t(count) * minFigEntryBytes)) {
-        return XReadContext::Reject(in);
+        return in.Reject();
     }
     SetLayerCounter(counter);
     const XFigFactory& factory = XFigFactory::Instance();

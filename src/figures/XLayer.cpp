@@ -2,7 +2,7 @@
 
 #include "core/XDataInputStream.h"
 #include "core/XDataOutputStream.h"
-#include "figures/XLegacyText.h"
+#include "core/XLegacyText.h"
 #include "figures/XReadContext.h"
 
 X_IMPLEMENT_CLASS(XLayer, XObject)

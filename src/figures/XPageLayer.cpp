@@ -154,7 +154,7 @@ bool XPageLayer::Read(XDataInputStream& in, XReadContext& context)
         return false;
     }
     if (!std::isfinite(width) || !std::isfinite(height) || !std::isfinite(left) || !std::isfinite(top)) {
-        return XReadContext::Reject(in);
+        return in.Reject();
     }
     SetPageSize(width, height);
     SetPageOrigin(left, top);

@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "core/XDataInputStream.h"
-
 X_IMPLEMENT_CLASS(XReadContext, XObject)
 
 XReadContext::XReadContext() : depth(0) {}
@@ -83,11 +81,4 @@ void XReadContext::LeaveNesting()
     if (depth > 0) {
         --depth;
     }
-}
-
-bool XReadContext::Reject(XDataInputStream& in)
-{
-    // A negative byte requirement is the stream's documented way of setting its sticky failure mark.
-    in.RequireBytes(-1);
-    return false;
 }

@@ -10,8 +10,6 @@
 
 #include "core/XObject.h"
 
-class XDataInputStream;
-
 class XReadContext : public XObject
 {
     X_DECLARE_CLASS(XReadContext)
@@ -68,10 +66,6 @@ public:
     bool EnterNesting();
     void LeaveNesting();
     int GetDepth() const { return depth; }
-
-    // Marks `in` as failed, so that every further read yields nothing, and answers false: for readers that find
-    // a value the file may not hold (an unknown type, a non-finite coordinate).
-    static bool Reject(XDataInputStream& in);
 
 private:
     struct XPendingReference

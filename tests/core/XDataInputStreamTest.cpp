@@ -308,6 +308,24 @@ TEST(XDataInputStream, FailureIsSticky)
     EXPECT_TRUE(in.HasFailed());
 }
 
+TEST(XDataInputStream, RejectFailsTheStreamThoughItsBytesRemain)
+{
+    XBuffer buffer(XByteArray("\x00\x00\x00\x05\x00\x00\x00\x02x", 9));
+    ASSERT_TRUE(buffer.Open(XIODevice::ReadOnly));
+    XDataInputStream in(&buffer);
+    EXPECT_FALSE(in.Reject());
+    EXPECT_TRUE(in.HasFailed());
+    int32_t value = -1;
+    XString name("kept");
+    in.ReadInt32(value).ReadString(name);
+    EXPECT_EQ(value, 0);
+    EXPECT_STREQ(name.CStr(), "kept");
+    EXPECT_EQ(buffer.BytesAvailable(), 9);
+    // A stream that failed already stays failed.
+    EXPECT_FALSE(in.Reject());
+    EXPECT_TRUE(in.HasFailed());
+}
+
 TEST(XDataInputStream, ReadingWithoutAReadableDeviceFails)
 {
     XDataInputStream detached;

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstring>
 #include <string>
 
 #include <wx/string.h>
 
 #include "core/XString.h"
+#include "support/StreamTestSupport.h"
 
 TEST(XString, EmptyFormsShareOneBodyOfCapacity7)
 {
@@ -189,6 +191,49 @@ TEST(XString, ToWxKeepsValidTextAndReplacesOnlyBadBytes)
         const wxString converted = XString(c.bytes).ToWx();
         EXPECT_EQ(converted, wxString::FromUTF8(c.expectedUtf8)) << c.bytes;
         EXPECT_FALSE(converted.empty());
+    }
+}
+
+TEST(XString, IsUtf8AcceptsOnlyStrictUtf8)
+{
+    struct Case
+    {
+        const char* bytes;
+        int len;  // -1: up to the terminating zero
+        bool utf8;
+    };
+    const Case cases[] = {
+        {"", -1, true},
+        {"plain ascii", -1, true},
+        {"\xE7\x9F\xA9\xE5\xBD\xA2", -1, true},  // 矩形
+        {"\xC2\x80", -1, true},                  // U+0080, the first two-byte form
+        {"\xE0\xA0\x80", -1, true},              // U+0800, the first three-byte form
+        {"\xED\x9F\xBF", -1, true},              // U+D7FF, just below the surrogates
+        {"\xEE\x80\x80", -1, true},              // U+E000, just above them
+        {"\xF0\x90\x80\x80", -1, true},          // U+10000, the first four-byte form
+        {"\xF0\x9F\x98\x80", -1, true},          // U+1F600
+        {"\xF4\x8F\xBF\xBF", -1, true},          // U+10FFFF, the last code point
+        {"\xBE\xD8\xD0\xCE", -1, false},         // 矩形 in GBK
+        {"\xC0\xAF", -1, false},                 // overlong '/'
+        {"\xC1\xBF", -1, false},                 // overlong U+007F
+        {"\xE0\x80\xAF", -1, false},             // overlong '/'
+        {"\xE0\x9F\xBF", -1, false},             // overlong U+07FF
+        {"\xF0\x8F\xBF\xBF", -1, false},         // overlong U+FFFF
+        {"\xED\xA0\x80", -1, false},             // U+D800, a surrogate
+        {"\xED\xBF\xBF", -1, false},             // U+DFFF, a surrogate
+        {"\xF4\x90\x80\x80", -1, false},         // beyond U+10FFFF
+        {"\xF5\x80\x80\x80", -1, false},         // no such lead byte
+        {"\xE7\x9F", -1, false},                 // cut sequence
+        {"\xE7\x9F" "a", -1, false},             // last byte not a continuation
+        {"\xE7\x9F\xA9", 2, false},              // cut by the length
+        {"\xE7\x9F\xA9", 0, true},               // nothing to check
+        {"\x80", -1, false},                     // lone continuation
+        {"\xFF", -1, false},
+        {"ok\xFE", -1, false},
+    };
+    for (const Case& c : cases) {
+        const int len = c.len < 0 ? int(std::strlen(c.bytes)) : c.len;
+        EXPECT_EQ(XString::IsUtf8(c.bytes, len), c.utf8) << Hex(XByteArray(c.bytes, len));
     }
 }
 

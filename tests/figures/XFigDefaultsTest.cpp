@@ -5,6 +5,7 @@
 #include <wx/font.h>
 
 #include "figures/XFig.h"
+#include "render/XFontValue.h"
 
 namespace {
 
@@ -35,6 +36,8 @@ TEST(XFigDefaults, StartsFromTheBuiltInValues)
     EXPECT_EQ(defaults.GetTextColour(), XColour(0, 0, 0));
     EXPECT_EQ(defaults.GetTextAlign(), 0x900);
     EXPECT_TRUE(defaults.GetFont().IsOk());
+    EXPECT_EQ(defaults.GetFont().GetFamily(), wxFONTFAMILY_SWISS);
+    EXPECT_EQ(defaults.GetFont().GetPointSize(), XFontValue::Default().GetPointSize());
 }
 
 TEST(XFigDefaults, ApplyGivesEveryDefaultInOrder)

@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "core/XBuffer.h"
-#include "core/XDataInputStream.h"
 #include "figures/XFig.h"
 #include "figures/XLayer.h"
 
@@ -176,16 +174,4 @@ TEST(XReadContext, NestingStopsBeyondTheLimitAndRecovers)
         context.LeaveNesting();
     }
     EXPECT_EQ(context.GetDepth(), 0);
-}
-
-TEST(XReadContext, RejectFailsTheStream)
-{
-    XBuffer buffer(XByteArray("\x00\x00\x00\x05", 4));
-    ASSERT_TRUE(buffer.Open(XIODevice::ReadOnly));
-    XDataInputStream in(&buffer);
-    EXPECT_FALSE(XReadContext::Reject(in));
-    EXPECT_TRUE(in.HasFailed());
-    int32_t value = -1;
-    in.ReadInt32(value);
-    EXPECT_EQ(value, 0);
 }

@@ -1,37 +1,18 @@
-// Helpers for tests of stored drawings, layers and figures: read from bytes, patch bytes, compare two stored
-// forms that may differ only in object ids.
+// Helpers for tests of stored drawings, layers and figures: patch bytes, compare two stored forms that may differ
+// only in object ids.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstring>
-#include <functional>
 #include <vector>
 
-#include "core/XBuffer.h"
 #include "core/XByteArray.h"
-#include "core/XDataInputStream.h"
 #include "figures/XDrawing.h"
 #include "figures/XFig.h"
 #include "figures/XLayer.h"
 #include "support/StreamTestSupport.h"
-
-// Runs `read` on a stream over `bytes`; checks that the answer agrees with the stream's failure mark. On success
-// `left` (when given) receives the bytes the reader did not consume.
-inline bool ReadFromBytes(const XByteArray& bytes, const std::function<bool(XDataInputStream&)>& read,
-                          int64_t* left = nullptr)
-{
-    XBuffer buffer(bytes);
-    EXPECT_TRUE(buffer.Open(XIODevice::ReadOnly));
-    XDataInputStream in(&buffer);
-    const bool ok = read(in);
-    EXPECT_EQ(ok, !in.HasFailed());
-    if (left != nullptr) {
-        *left = in.BytesAvailable();
-    }
-    return ok;
-}
 
 // `bytes` with `len` bytes at `pos` replaced by `data`.
 inline XByteArray Patched(const XByteArray& bytes, int pos, const char* data, int len)

@@ -1,12 +1,15 @@
-// Helpers for tests of stored forms: write through a data stream into memory, show bytes as hex.
+// Helpers for tests of stored forms: write through a data stream into memory, read back from bytes, show bytes
+// as hex.
 #pragma once
 
 #include "core/XBuffer.h"
 #include "core/XByteArray.h"
+#include "core/XDataInputStream.h"
 #include "core/XDataOutputStream.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -42,4 +45,20 @@ template <typename T>
 XByteArray Stored(const T& value)
 {
     return Written([&](XDataOutputStream& out) { value.Write(out); });
+}
+
+// Runs `read` on a stream over `bytes`; checks that the answer agrees with the stream's failure mark. On success
+// `left` (when given) receives the bytes the reader did not consume.
+inline bool ReadFromBytes(const XByteArray& bytes, const std::function<bool(XDataInputStream&)>& read,
+                          int64_t* left = nullptr)
+{
+    XBuffer buffer(bytes);
+    EXPECT_TRUE(buffer.Open(XIODevice::ReadOnly));
+    XDataInputStream in(&buffer);
+    const bool ok = read(in);
+    EXPECT_EQ(ok, !in.HasFailed());
+    if (left != nullptr) {
+        *left = in.BytesAvailable();
+    }
+    return ok;
 }

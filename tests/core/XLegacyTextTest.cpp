@@ -1,37 +1,9 @@
-#include "figures/XLegacyText.h"
+#include "core/XLegacyText.h"
 
 #include <gtest/gtest.h>
 
-#include <cstring>
-
 #include "core/XDataInputStream.h"
-#include "figures/XRecordTestSupport.h"
-
-TEST(XLegacyText, RecognisesStrictUtf8)
-{
-    struct Case
-    {
-        const char* bytes;
-        bool utf8;
-    };
-    const Case cases[] = {
-        {"", true},
-        {"plain ascii", true},
-        {"\xE7\x9F\xA9\xE5\xBD\xA2", true},        // 矩形
-        {"\xF0\x9F\x98\x80", true},                 // U+1F600
-        {"\xBE\xD8\xD0\xCE", false},                // 矩形 in GBK
-        {"\xC0\xAF", false},                        // overlong '/'
-        {"\xE0\x80\xAF", false},                    // overlong '/'
-        {"\xED\xA0\x80", false},                    // surrogate
-        {"\xF4\x90\x80\x80", false},                // beyond U+10FFFF
-        {"\xE7\x9F", false},                        // cut sequence
-        {"\x80", false},                            // lone continuation
-        {"\xFF", false},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(XLegacyText::IsUtf8(c.bytes, int(std::strlen(c.bytes))), c.utf8) << Hex(XByteArray(c.bytes));
-    }
-}
+#include "support/StreamTestSupport.h"
 
 TEST(XLegacyText, NonUtf8TextIsReadAsGb18030)
 {
@@ -54,7 +26,7 @@ TEST(XLegacyText, NonUtf8TextIsReadAsGb18030)
 TEST(XLegacyText, BytesThatAreNeitherEncodingBecomeReplacementCharacters)
 {
     const XString text = XLegacyText::ToUtf8(XString("a\x80z\xFF"));
-    EXPECT_TRUE(XLegacyText::IsUtf8(text.CStr(), text.Length()));
+    EXPECT_TRUE(XString::IsUtf8(text.CStr(), text.Length()));
     EXPECT_STREQ(text.CStr(), "a\xEF\xBF\xBDz\xEF\xBF\xBD");
 }
 

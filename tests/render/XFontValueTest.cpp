@@ -1,3 +1,5 @@
+#include "render/XFontValue.h"
+
 #include "core/XBuffer.h"
 #include "core/XDataInputStream.h"
 #include "core/XDataOutputStream.h"
@@ -32,9 +34,10 @@ std::string LengthPrefixed(const std::string& text)
 }  // namespace
 
 // The toolkit resolves fonts through the windowing system; the test entry has started it.
-class XDataStreamFont : public ::testing::Test
+class XFontValueTest : public ::testing::Test
 {
 protected:
+    // Asked of the toolkit here, not of XFontValue, so that the rule itself is under test.
     static wxFont DefaultGuiFont() { return wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT); }
 
     static wxFont ReadFrom(const XByteArray& bytes, wxFont font, bool* failed = nullptr)
@@ -42,7 +45,8 @@ protected:
         XBuffer buffer(bytes);
         buffer.Open(XIODevice::ReadOnly);
         XDataInputStream in(&buffer);
-        in.ReadFont(font);
+        const bool read = XFontValue::Read(in, font);
+        EXPECT_EQ(read, !in.HasFailed());
         if (failed != nullptr) {
             *failed = in.HasFailed();
         }
@@ -50,14 +54,14 @@ protected:
     }
 };
 
-TEST_F(XDataStreamFont, FontIsStoredAsItsNativeDescription)
+TEST_F(XFontValueTest, FontIsStoredAsItsNativeDescription)
 {
     const wxFont font(wxFontInfo(13).FaceName("DejaVu Sans").Bold().Italic().Underlined());
     ASSERT_TRUE(font.IsOk());
     XBuffer buffer;
     ASSERT_TRUE(buffer.Open(XIODevice::WriteOnly));
     XDataOutputStream out(&buffer);
-    out.WriteFont(font);
+    XFontValue::Write(out, font);
     const std::string stored(buffer.GetBuffer().Data(), size_t(buffer.GetBuffer().Length()));
     EXPECT_EQ(stored, LengthPrefixed(Describe(font)));
 
@@ -71,16 +75,16 @@ TEST_F(XDataStreamFont, FontIsStoredAsItsNativeDescription)
     EXPECT_TRUE(read.GetUnderlined());
 }
 
-TEST_F(XDataStreamFont, InvalidFontIsStoredAsTheEmptyString)
+TEST_F(XFontValueTest, InvalidFontIsStoredAsTheEmptyString)
 {
     XBuffer buffer;
     ASSERT_TRUE(buffer.Open(XIODevice::WriteOnly));
     XDataOutputStream out(&buffer);
-    out.WriteFont(wxFont());
+    XFontValue::Write(out, wxFont());
     EXPECT_EQ(std::string(buffer.GetBuffer().Data(), size_t(buffer.GetBuffer().Length())), LengthPrefixed(""));
 }
 
-TEST_F(XDataStreamFont, UnusableDescriptionGivesTheDefaultGuiFont)
+TEST_F(XFontValueTest, UnusableDescriptionGivesTheDefaultGuiFont)
 {
     struct Case
     {
@@ -106,4 +110,23 @@ TEST_F(XDataStreamFont, UnusableDescriptionGivesTheDefaultGuiFont)
         const wxFont fromValid = ReadFrom(Raw(c.stored), valid);
         EXPECT_EQ(Describe(fromValid), c.failed ? Describe(valid) : Describe(DefaultGuiFont())) << c.what;
     }
+}
+
+TEST_F(XFontValueTest, DefaultIsTheDesktopGuiFont)
+{
+    ASSERT_TRUE(DefaultGuiFont().IsOk());
+    EXPECT_EQ(Describe(XFontValue::Default()), Describe(DefaultGuiFont()));
+}
+
+TEST_F(XFontValueTest, ReadingFromAFailedStreamReadsNothing)
+{
+    const XByteArray stored = Raw(LengthPrefixed("Serif 23"));
+    XBuffer buffer(stored);
+    ASSERT_TRUE(buffer.Open(XIODevice::ReadOnly));
+    XDataInputStream in(&buffer);
+    in.Reject();
+    wxFont font;
+    EXPECT_FALSE(XFontValue::Read(in, font));
+    EXPECT_EQ(Describe(font), Describe(DefaultGuiFont()));
+    EXPECT_EQ(buffer.BytesAvailable(), stored.Length());
 }
