@@ -1,6 +1,7 @@
 #include "render/XFontValue.h"
 
 #include <wx/app.h>
+#include <wx/fontutil.h>
 #include <wx/settings.h>
 
 #include "core/XDataInputStream.h"
@@ -37,10 +38,14 @@ bool XFontValue::Read(XDataInputStream& in, wxFont& font)
         }
         return false;
     }
-    wxFont parsed;
-    if (!description.IsEmpty() && parsed.SetNativeFontInfo(wxString::FromUTF8(description.CStr()))
-        && parsed.IsOk()) {
-        font = parsed;
+    // Parsed into a description first: a font made empty and then set would start from the desktop's font,
+    // which needs the window system.
+    // Bytes that are not UTF-8 convert to nothing, which would parse as a font of size 0.
+    const wxString text = wxString::FromUTF8(description.CStr());
+    wxNativeFontInfo info;
+    if (!text.empty() && info.FromString(text)) {
+        const wxFont parsed(info);
+        font = parsed.IsOk() ? parsed : Default();
     } else {
         font = Default();
     }

@@ -108,10 +108,9 @@ void XPageWindow::RememberScroll()
     if (scrollPending) {
         return;
     }
-    int x = 0;
-    int y = 0;
-    GetViewStart(&x, &y);
-    page->SetScrollPosition(x, y);
+    // The scroll bars' own positions: while one direction scrolls, the view start still holds the other
+    // direction's old position.
+    page->SetScrollPosition(GetScrollPos(wxHORIZONTAL), GetScrollPos(wxVERTICAL));
 }
 
 void XPageWindow::OnScrollChance(wxEvent& event)

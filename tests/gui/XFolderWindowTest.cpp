@@ -1,7 +1,9 @@
 #include "GuiTestSupport.h"
 
+#include "document/XPage.h"
+#include "document/XProject.h"
+#include "editing/XCmdManager.h"
 #include "widgets/XFolderTabCtrl.h"
-#include "widgets/XFolderTabListener.h"
 #include "widgets/XFolderWindow.h"
 #include "widgets/XPageWindow.h"
 
@@ -11,40 +13,31 @@
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
+#include <memory>
 #include <string>
-#include <vector>
 
 namespace
 {
-class RecordingListener : public XFolderTabListener
-{
-public:
-    void OnTabSwitched(XFolderTabCtrl*, int before, int after) override { switches.push_back({before, after}); }
-    void OnTabRenamed(XFolderTabCtrl*, int index, const XString&, const XString& newText) override
-    {
-        renames.push_back(newText.CStr());
-    }
-    std::vector<std::pair<int, int>> switches;
-    std::vector<std::string> renames;
-};
-
-// A document's folder window with three pages, in a frame of its own over the main frame.
+// A document of three pages shown by its folder window, in a frame of its own over the main frame.
 class FolderWindowInput : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
+        project.reset(XProject::NewDocument());
+        project->AddPage();
+        project->AddPage();
+        const char* const names[] = {"Sheet one", "Sheet two", "Sheet three"};
+        for (int i = 0; i < 3; ++i) {
+            project->RenamePage(i, names[i]);
+        }
+        steps = project->GetHistory().GetUndoCount();
         frame = new wxFrame(nullptr, wxID_ANY, "Folder window", wxPoint(80, 80), wxSize(640, 420));
-        folder = new XFolderWindow(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_SUNKEN, "panel");
+        folder = new XFolderWindow(frame, project.get(), wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_SUNKEN,
+                                   "panel");
         wxBoxSizer* sizer = new wxBoxSizer(wxVERTICAL);
         sizer->Add(folder, 1, wxEXPAND);
         frame->SetSizer(sizer);
-        folder->SetTabListener(&listener);
-        for (const char* name : {"Sheet one", "Sheet two", "Sheet three"}) {
-            XPageWindow* page = new XPageWindow(folder);
-            page->SetPageName(name);
-            folder->AddPage(name, page);
-        }
         frame->Show();
         frame->Raise();
         tabs = folder->GetTabCtrl();
@@ -55,8 +48,7 @@ protected:
 
     void TearDown() override
     {
-        folder->SetTabListener(nullptr);
-        frame->Destroy();
+        delete frame;
         wxTheApp->ProcessIdle();
     }
 
@@ -66,28 +58,30 @@ protected:
         const wxRect r = tabs->GetTab(index)->rect;
         return tabs->ClientToScreen(wxPoint(r.x - tabs->GetScrollOffset() + dx, r.height / 2));
     }
-    std::string PageName(int index) const
-    {
-        return dynamic_cast<XPageWindow*>(folder->GetPage(index))->GetPageName().CStr();
-    }
+    std::string PageName(int index) const { return project->GetPage(index)->GetName().CStr(); }
+    int NewSteps() const { return project->GetHistory().GetUndoCount() - steps; }
 
-    wxFrame* frame = nullptr;          // destroyed by TearDown
-    XFolderWindow* folder = nullptr;   // child of the frame
-    XFolderTabCtrl* tabs = nullptr;    // in the folder window's strip
-    RecordingListener listener;
+    std::unique_ptr<XProject> project;  // outlives the frame's windows
+    int steps = 0;                      // in the history before the test's input
+    wxFrame* frame = nullptr;           // deleted by TearDown
+    XFolderWindow* folder = nullptr;    // child of the frame
+    XFolderTabCtrl* tabs = nullptr;     // in the folder window's strip
     wxUIActionSimulator input;
 };
 
 TEST_F(FolderWindowInput, ClickingATabShowsItsPage)
 {
-    ASSERT_EQ(2, folder->GetSelection());
+    ASSERT_EQ(2, project->GetShownPage());
+    XPageWindow* before = folder->GetShownPageWindow();
     input.MouseMove(OnTab(0, 12));
     input.MouseClick();
-    ASSERT_TRUE(WaitFor([&] { return !listener.switches.empty(); }));
-    EXPECT_EQ(0, folder->GetSelection());
-    EXPECT_TRUE(folder->GetPage(0)->IsShown());
-    EXPECT_FALSE(folder->GetPage(2)->IsShown());
-    EXPECT_EQ(std::make_pair(2, 0), listener.switches[0]);
+    ASSERT_TRUE(WaitFor([&] { return NewSteps() > 0; }));
+    EXPECT_EQ(1, NewSteps());
+    EXPECT_EQ(0, project->GetShownPage());
+    EXPECT_EQ(0, tabs->GetSelection());
+    ASSERT_NE(nullptr, folder->GetPageWindow(0));
+    EXPECT_TRUE(folder->GetPageWindow(0)->IsShown());
+    EXPECT_FALSE(before->IsShown());
 }
 
 TEST_F(FolderWindowInput, DoubleClickRenamesTheTabInPlace)
@@ -105,7 +99,7 @@ TEST_F(FolderWindowInput, DoubleClickRenamesTheTabInPlace)
 
     EXPECT_EQ("Sheet two b", tabs->GetTab(1)->text);
     EXPECT_EQ("Sheet two b", PageName(1));
-    EXPECT_EQ(std::vector<std::string>{"Sheet two b"}, listener.renames);
+    EXPECT_EQ(1, NewSteps());
     EXPECT_FALSE(tabs->GetEditor()->IsShown());
     EXPECT_FALSE(tabs->HasCapture());
 }
@@ -117,7 +111,7 @@ TEST_F(FolderWindowInput, ClickOnThePageEndsTheRenameWithoutChange)
     ASSERT_TRUE(WaitFor([&] { return tabs->GetEditing() == 2; }));
 
     // Leave the strip for the page above it, then click there.
-    const wxPoint page = folder->GetSelectedPage()->GetScreenRect().GetPosition() + wxPoint(100, 100);
+    const wxPoint page = folder->GetShownPageWindow()->GetScreenRect().GetPosition() + wxPoint(100, 100);
     input.MouseMove(page);
     // Leaving the strip while renaming makes it hold the mouse, so that the click ends the rename.
     ASSERT_TRUE(WaitFor([&] { return tabs->HasCapture(); }));
@@ -125,7 +119,7 @@ TEST_F(FolderWindowInput, ClickOnThePageEndsTheRenameWithoutChange)
     ASSERT_TRUE(WaitFor([&] { return tabs->GetEditing() == -1; }));
     EXPECT_FALSE(tabs->GetEditor()->IsShown());
     EXPECT_FALSE(tabs->HasCapture());
-    EXPECT_TRUE(listener.renames.empty());
+    EXPECT_EQ(0, NewSteps());
     EXPECT_EQ("Sheet three", tabs->GetTab(2)->text);
     EXPECT_EQ("Sheet three", PageName(2));
 }

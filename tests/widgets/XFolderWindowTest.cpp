@@ -1,39 +1,45 @@
-#include "widgets/XFolderTabCtrl.h"
-#include "widgets/XFolderTabListener.h"
 #include "widgets/XFolderWindow.h"
+
+#include "document/XPage.h"
+#include "document/XProject.h"
+#include "widgets/XFolderTabCtrl.h"
 #include "widgets/XPageWindow.h"
 
 #include <gtest/gtest.h>
+#include <wx/app.h>
 #include <wx/frame.h>
 #include <wx/sizer.h>
-#include <wx/textctrl.h>
 #include <wx/toolbar.h>
+
+#include <memory>
 
 namespace
 {
+// A folder window showing a document of three pages, in a frame of its own.
 class FolderWindow : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
+        project.reset(XProject::NewDocument());
+        project->AddPage();
+        project->AddPage();
+        for (int i = 0; i < 3; ++i) {
+            project->RenamePage(i, names[i]);
+        }
         frame = new wxFrame(nullptr, wxID_ANY, "folder", wxDefaultPosition, wxSize(600, 400));
-        folder = new XFolderWindow(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_SUNKEN, "panel");
+        folder = new XFolderWindow(frame, project.get(), wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_SUNKEN,
+                                   "panel");
         wxBoxSizer* sizer = new wxBoxSizer(wxVERTICAL);
         sizer->Add(folder, 1, wxEXPAND);
         frame->SetSizer(sizer);
         frame->Show();
-    }
-    void TearDown() override { frame->Destroy(); }
-
-    wxWindow* NewPage() { return new wxWindow(folder, wxID_ANY); }
-
-    void AddThree()
-    {
-        for (const char* name : {"Sheet one", "Sheet two", "Sheet three"}) {
-            pages.push_back(NewPage());
-            folder->AddPage(name, pages.back());
-        }
         frame->Layout();
+    }
+    void TearDown() override
+    {
+        delete frame;
+        wxTheApp->ProcessIdle();
     }
 
     // The toolkit asks the folder window whether each scroll button is enabled, as it does when idle.
@@ -50,47 +56,39 @@ protected:
         folder->GetScrollButtons()->GetEventHandler()->ProcessEvent(event);
     }
 
-    wxFrame* frame = nullptr;          // destroyed by TearDown
-    XFolderWindow* folder = nullptr;   // child of the frame
-    std::vector<wxWindow*> pages;      // children of the folder window
+    const char* const names[3] = {"Sheet one", "Sheet two", "Sheet three"};
+    std::unique_ptr<XProject> project;  // outlives the frame's windows
+    wxFrame* frame = nullptr;           // deleted by TearDown
+    XFolderWindow* folder = nullptr;    // child of the frame
 };
 
-TEST_F(FolderWindow, HasNoStripUntilTheFirstPage)
+TEST_F(FolderWindow, ShowsTheShownPageAboveTheStripOfTabs)
 {
-    EXPECT_EQ(nullptr, folder->GetTabCtrl());
-    EXPECT_EQ(0, folder->GetPageCount());
-    EXPECT_EQ(-1, folder->GetSelection());
-    EXPECT_EQ(nullptr, folder->GetSelectedPage());
     EXPECT_EQ(wxString("XFolderWindow"), folder->GetClassInfo()->GetClassName());
-}
+    XFolderTabCtrl* tabs = folder->GetTabCtrl();
+    ASSERT_NE(nullptr, tabs);
+    EXPECT_EQ(3, tabs->GetCount());
+    EXPECT_EQ(2, tabs->GetSelection());
+    EXPECT_EQ("Sheet two", tabs->GetTab(1)->text);
 
-TEST_F(FolderWindow, ShowsOnlyTheLastAddedPageAboveTheStrip)
-{
-    AddThree();
-    ASSERT_NE(nullptr, folder->GetTabCtrl());
-    EXPECT_EQ(3, folder->GetPageCount());
-    EXPECT_EQ(2, folder->GetSelection());
-    EXPECT_FALSE(pages[0]->IsShown());
-    EXPECT_FALSE(pages[1]->IsShown());
-    EXPECT_TRUE(pages[2]->IsShown());
-
-    const wxRect page = pages[2]->GetRect();
-    const wxRect strip = folder->GetTabCtrl()->GetParent()->GetRect();
+    XPageWindow* shown = folder->GetShownPageWindow();
+    ASSERT_NE(nullptr, shown);
+    const wxRect page = shown->GetRect();
+    const wxRect strip = tabs->GetParent()->GetRect();
     EXPECT_EQ(page.GetBottom() + 1, strip.y);
     EXPECT_EQ(folder->GetClientSize().y, strip.GetBottom() + 1);
     EXPECT_EQ(folder->GetClientSize().x, page.width);
     EXPECT_GT(page.height, 200);
-    EXPECT_EQ("Sheet two", folder->GetTabCtrl()->GetTab(1)->text);
 
-    folder->SetSelection(0);
-    EXPECT_TRUE(pages[0]->IsShown());
-    EXPECT_FALSE(pages[2]->IsShown());
-    EXPECT_EQ(pages[0]->GetRect(), page);
+    project->SwitchPage(0);
+    XPageWindow* first = folder->GetShownPageWindow();
+    EXPECT_TRUE(first->IsShown());
+    EXPECT_FALSE(shown->IsShown());
+    EXPECT_EQ(page, first->GetRect());
 }
 
 TEST_F(FolderWindow, StripHoldsFourScrollButtonsWithTheirTips)
 {
-    AddThree();
     wxToolBar* buttons = folder->GetScrollButtons();
     ASSERT_NE(nullptr, buttons);
     EXPECT_EQ(4, buttons->GetToolsCount());
@@ -103,7 +101,6 @@ TEST_F(FolderWindow, StripHoldsFourScrollButtonsWithTheirTips)
 
 TEST_F(FolderWindow, ScrollButtonsAreDisabledWhileEveryTabIsVisible)
 {
-    AddThree();
     EXPECT_FALSE(Enabled(XFolderWindow::idFirstPage));
     EXPECT_FALSE(Enabled(XFolderWindow::idPreviousPage));
     EXPECT_FALSE(Enabled(XFolderWindow::idNextPage));
@@ -112,8 +109,7 @@ TEST_F(FolderWindow, ScrollButtonsAreDisabledWhileEveryTabIsVisible)
 
 TEST_F(FolderWindow, ScrollButtonsScrollTheStripAndFollowTheirEnableRules)
 {
-    AddThree();
-    folder->SetSelection(0);
+    project->SwitchPage(0);
     frame->SetSize(wxSize(folder->GetScrollButtons()->GetSize().x + 120, 400));
     frame->Layout();
     XFolderTabCtrl* tabs = folder->GetTabCtrl();
@@ -139,111 +135,7 @@ TEST_F(FolderWindow, ScrollButtonsScrollTheStripAndFollowTheirEnableRules)
     Click(XFolderWindow::idFirstPage);
     EXPECT_EQ(0, tabs->GetScrollOffset());
     // The buttons scroll the strip only; the shown page stays.
-    EXPECT_EQ(0, folder->GetSelection());
-}
-
-TEST_F(FolderWindow, RemovedPageStaysAliveHiddenAndCanComeBack)
-{
-    AddThree();
-    folder->RemovePage(pages[2]);
-    EXPECT_EQ(2, folder->GetPageCount());
-    EXPECT_FALSE(pages[2]->IsShown());
-    EXPECT_EQ(nullptr, pages[2]->GetContainingSizer());
-    EXPECT_EQ(pages[2], folder->FindWindow(pages[2]->GetId()));
-    EXPECT_NE(nullptr, folder->GetSelectedPage());
-    EXPECT_TRUE(folder->GetSelectedPage()->IsShown());
-
-    EXPECT_EQ(0, folder->InsertPage(0, "Sheet three", pages[2]));
-    EXPECT_EQ(3, folder->GetPageCount());
-    EXPECT_EQ(0, folder->GetSelection());
-    EXPECT_TRUE(pages[2]->IsShown());
-    EXPECT_FALSE(pages[1]->IsShown());
-    EXPECT_EQ(pages[2], folder->GetPage(0));
-}
-
-TEST_F(FolderWindow, RefusesPagesItCannotHold)
-{
-    EXPECT_EQ(-1, folder->AddPage("none", nullptr));
-    wxWindow* stranger = new wxWindow(frame, wxID_ANY);
-    EXPECT_EQ(-1, folder->AddPage("stranger", stranger));
-    EXPECT_EQ(0, folder->GetPageCount());
-
-    AddThree();
-    EXPECT_EQ(1, folder->AddPage("again", pages[1]));
-    EXPECT_EQ(3, folder->GetPageCount());
-    EXPECT_EQ("Sheet two", folder->GetTabCtrl()->GetTab(1)->text);
-}
-
-class CountingListener : public XFolderTabListener
-{
-public:
-    void OnTabSwitched(XFolderTabCtrl*, int, int) override { ++switches; }
-    void OnTabRenamed(XFolderTabCtrl*, int, const XString&, const XString&) override { ++renames; }
-    int switches = 0;
-    int renames = 0;
-};
-
-TEST_F(FolderWindow, TellsItsTabListenerOfClicksAndStillShowsTheClickedPage)
-{
-    CountingListener listener;
-    folder->SetTabListener(&listener);
-    AddThree();
-    XFolderTabCtrl* tabs = folder->GetTabCtrl();
-    const wxRect r = tabs->GetTab(0)->rect;
-    wxMouseEvent press(wxEVT_LEFT_DOWN);
-    press.m_x = r.x + 10 - tabs->GetScrollOffset();
-    press.m_y = 3;
-    tabs->GetEventHandler()->ProcessEvent(press);
-    EXPECT_EQ(0, folder->GetSelection());
-    EXPECT_EQ(1, listener.switches);
-    EXPECT_TRUE(pages[0]->IsShown());
-    EXPECT_FALSE(pages[2]->IsShown());
-    folder->SetTabListener(nullptr);
-}
-
-TEST_F(FolderWindow, PagesFollowTheirTabsWhenTabsMove)
-{
-    AddThree();
-    folder->SetSelection(1);
-    folder->MovePageTab(1, 7);
-    folder->MovePageTab(0, 1);
-    const wxWindow* expected[] = {pages[2], pages[0], pages[1]};
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(expected[i], folder->GetPage(i)) << i;
-    }
-    EXPECT_EQ("Sheet three", folder->GetTabCtrl()->GetTab(0)->text);
-    EXPECT_EQ("Sheet one", folder->GetTabCtrl()->GetTab(1)->text);
-    EXPECT_EQ(2, folder->GetSelection());
-    EXPECT_EQ(pages[1], folder->GetSelectedPage());
-    EXPECT_TRUE(pages[1]->IsShown());
-    EXPECT_FALSE(pages[0]->IsShown());
-    EXPECT_FALSE(pages[2]->IsShown());
-}
-
-// The page learns its name from the folder window, whether the history or an outside listener hears of renames.
-TEST_F(FolderWindow, RenamingATabNamesItsPage)
-{
-    CountingListener outside;
-    for (XFolderTabListener* listener : {static_cast<XFolderTabListener*>(nullptr),
-                                         static_cast<XFolderTabListener*>(&outside)}) {
-        folder->SetTabListener(listener);
-        XPageWindow* page = new XPageWindow(folder);
-        page->SetPageName("Plan");
-        const int index = folder->AddPage("Plan", page);
-        XFolderTabCtrl* tabs = folder->GetTabCtrl();
-
-        tabs->BeginRename(index);
-        tabs->GetEditor()->ChangeValue(wxString::FromUTF8("平面图"));
-        tabs->EndRename();
-        EXPECT_EQ(XString("平面图"), page->GetPageName());
-        EXPECT_EQ(XString("平面图"), tabs->GetTab(index)->text);
-
-        // Undo and redo rename through the page host.
-        folder->SetPageName(index, "Plan");
-        EXPECT_EQ(XString("Plan"), page->GetPageName());
-        EXPECT_EQ(XString("Plan"), tabs->GetTab(index)->text);
-    }
-    EXPECT_EQ(1, outside.renames);
-    folder->SetTabListener(nullptr);
+    EXPECT_EQ(0, project->GetShownPage());
+    EXPECT_EQ(0, tabs->GetSelection());
 }
 } // namespace
