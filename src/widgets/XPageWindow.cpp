@@ -47,12 +47,9 @@ bool XPageWindow::Create(wxWindow* parent, XPage* shown, XCmdManager* history, w
 
     SetTargetWindow(canvas);
     ShowGeometry();
-    // The canvas's size counts: the scroll range follows it, and its scroll handler runs before this one.
-    canvas->Bind(wxEVT_SIZE, &XPageWindow::OnScrollChance, this);
-    // Showing the document's folder sends nothing to the page behind it: idle time catches that case.
-    Bind(wxEVT_SHOW, &XPageWindow::OnScrollChance, this);
-    Bind(wxEVT_IDLE, &XPageWindow::OnScrollChance, this);
-    ApplyPendingScroll();
+    // Idle time: the toolkit has laid the window out at its real size by then, which the first size and show
+    // events of a page made inside a new document's folder do not yet have.
+    Bind(wxEVT_IDLE, &XPageWindow::OnIdle, this);
     return true;
 }
 
@@ -113,7 +110,7 @@ void XPageWindow::RememberScroll()
     page->SetScrollPosition(GetScrollPos(wxHORIZONTAL), GetScrollPos(wxVERTICAL));
 }
 
-void XPageWindow::OnScrollChance(wxEvent& event)
+void XPageWindow::OnIdle(wxIdleEvent& event)
 {
     ApplyPendingScroll();
     event.Skip();

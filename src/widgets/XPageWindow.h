@@ -37,13 +37,12 @@ private:
     // The page's size, origin and scales on the rulers, its scroll range on the scroll bars.
     void ShowGeometry();
     // The toolkit keeps no scroll position or range for a window that has never been shown at its real size (a
-    // page made behind another document's tab): the position waits until the canvas is sized on the screen. A
-    // page whose position was never chosen is then centred horizontally with its top edge at the top.
+    // page made behind another document's tab): the position waits until the page is on the screen at idle time.
+    // A page whose position was never chosen is then centred horizontally with its top edge at the top.
     void ApplyPendingScroll();
     // After every scroll: the page remembers where it is scrolled to.
     void RememberScroll();
-    // Canvas size, show and idle events: each may be the first moment the page is on the screen at its size.
-    void OnScrollChance(wxEvent& event);
+    void OnIdle(wxIdleEvent& event);
 
     XPage* page = nullptr;                  // one reference held, released by the destructor
     XRulerCtrl* verticalRuler = nullptr;    // child window, owned by the window tree

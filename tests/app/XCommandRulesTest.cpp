@@ -87,8 +87,9 @@ const EnableCase enableCases[] = {
     {"print with a document", Ids::idPrint, DocumentWithoutPage(), true},
 
     {"undo without a document", Ids::idUndo, EverythingButDocument(), false},
+    // The history is the selected document's: no current page is needed.
     {"undo without a current page", Ids::idUndo, [] { State s = DocumentWithoutPage(); s.undoCount = 2; return s; }(),
-     false},
+     true},
     {"undo with an empty history", Ids::idUndo, OnPage(), false},
     {"undo with something to undo", Ids::idUndo, OnPage([](State& s) { s.undoCount = 1; }), true},
     {"undo with only something to redo", Ids::idUndo, OnPage([](State& s) { s.redoCount = 1; }), false},
@@ -144,8 +145,7 @@ TEST(CommandRules, CommandsThatAlwaysWorkHaveNoRule)
 {
     const int ids[] = {Ids::idNew,          Ids::idOpen,         Ids::idExit,        Ids::idSelectAll,
                        Ids::idSnap,         Ids::idRenderPlain,  Ids::idRenderCairo, Ids::idAbout,
-                       Ids::idZoom,         Ids::idHelpContents, Ids::idAddPage,     Ids::idReorderPages,
-                       Ids::idWeightItemFirst, Ids::idEndsItemLast};
+                       Ids::idZoom,         Ids::idHelpContents, Ids::idWeightItemFirst, Ids::idEndsItemLast};
     for (int id : ids) {
         XCommandRules::Result result;
         EXPECT_FALSE(XCommandRules::Evaluate(id, NoDocument(), result)) << id;
@@ -155,7 +155,7 @@ TEST(CommandRules, CommandsThatAlwaysWorkHaveNoRule)
 
 TEST(CommandRules, EveryCommandWithARuleIsDisabledWithoutADocument)
 {
-    for (int id = Ids::idNew; id <= Ids::idReorderPages; ++id) {
+    for (int id = Ids::idNew; id <= Ids::idShadow; ++id) {
         XCommandRules::Result result;
         if (XCommandRules::Evaluate(id, EverythingButDocument(), result)) {
             EXPECT_FALSE(result.enable) << id;

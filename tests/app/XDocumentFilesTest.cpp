@@ -5,6 +5,7 @@
 
 #include "app/XMainFrame.h"
 #include "core/XByteArray.h"
+#include "document/XPage.h"
 #include "document/XProject.h"
 #include "editing/XCanvasController.h"
 #include "editing/XCmdManager.h"
@@ -16,6 +17,7 @@
 #include "figures/XGridLayer.h"
 #include "figures/XLayer.h"
 #include "figures/XRecordTestSupport.h"
+#include "widgets/XCanvasWindow.h"
 #include "widgets/XFolderWindow.h"
 #include "widgets/XPageWindow.h"
 
@@ -135,15 +137,24 @@ protected:
 
     std::string PathOf(const char* name) const { return folder + "/" + name; }
 
+    // Closes every document without asking.
+    void CloseEverything()
+    {
+        XDocumentFiles::Prompts discard;
+        discard.askSave = [](const wxString&) { return Answer::no; };
+        files->SetPrompts(discard);
+        for (XFolderWindow* document : frame->GetDocuments()) {
+            frame->CloseDocument(document);
+        }
+        files->SetPrompts(script.Prompts());
+    }
+
     XFolderWindow* Document(size_t index) const
     {
         return index < notebook->GetPageCount() ? dynamic_cast<XFolderWindow*>(notebook->GetPage(index)) : nullptr;
     }
-    static XPageWindow* PageOf(XFolderWindow* document, int index)
-    {
-        return dynamic_cast<XPageWindow*>(document->GetPage(index));
-    }
-    static XCmdManager* History(XFolderWindow* document) { return document->GetProject()->GetCmdManager(); }
+    static XPage* PageOf(XFolderWindow* document, int index) { return document->GetProject()->GetPage(index); }
+    static XCmdManager* History(XFolderWindow* document) { return &document->GetProject()->GetHistory(); }
 
     // A new document with `pages` pages, each added as the page command does (so it is modified when pages > 1).
     XFolderWindow* NewDocument(int pages = 1)
@@ -151,7 +162,7 @@ protected:
         files->NewDocument();
         XFolderWindow* document = frame->GetCurrentDocument();
         for (int i = 1; i < pages; ++i) {
-            frame->AddPage(document);
+            document->GetProject()->AddPage();
         }
         return document;
     }
@@ -161,13 +172,12 @@ protected:
     {
         XFolderWindow* document = NewDocument(3);
         for (int i = 0; i < 3; ++i) {
-            XCanvasController* controller = PageOf(document, i)->GetController();
-            XDrawing* drawing = controller->GetDrawing();
+            XDrawing* drawing = PageOf(document, i)->GetDrawing();
             for (int f = 0; f <= i; ++f) {
                 auto* fig = new XFig(20 + 40 * f, 30 + 10 * i, 60, 40);
                 fig->SetName("figure");
                 fig->SetText("文字 text");
-                controller->AddFig(fig);
+                drawing->AddFig(fig);
             }
             auto* grid = static_cast<XGridLayer*>(XFigFactory::Instance().CreateLayer(XLayer::GridType));
             grid->SetHidden(true);
@@ -179,26 +189,26 @@ protected:
             drawing->AddLayer(upper);
             upper->AddFig(new XFig(100, 100, 10, 10 + i));
         }
-        document->SetPageName(1, "Plan 平面图");
-        document->ShowPage(1);
+        document->GetProject()->RenamePage(1, "Plan 平面图");
+        document->GetProject()->SwitchPage(1);
         return document;
     }
 
     static std::vector<int32_t> Ids(XFolderWindow* document)
     {
         std::vector<int32_t> ids;
-        for (int i = 0; i < document->GetPageCount(); ++i) {
-            const std::vector<int32_t> page = IdsInWriteOrder(*PageOf(document, i)->GetController()->GetDrawing());
+        for (int i = 0; i < document->GetProject()->GetPageCount(); ++i) {
+            const std::vector<int32_t> page = IdsInWriteOrder(*PageOf(document, i)->GetDrawing());
             ids.insert(ids.end(), page.begin(), page.end());
         }
         return ids;
     }
 
     // Layer names with their figure counts, bottom first.
-    static std::string Shape(XPageWindow* page)
+    static std::string Shape(XPage* page)
     {
         std::string shape;
-        for (const XLayer* layer : page->GetController()->GetDrawing()->GetLayers()) {
+        for (const XLayer* layer : page->GetDrawing()->GetLayers()) {
             shape += std::string(layer->GetName().CStr()) + ":" + std::to_string(layer->GetFigs().Count()) + " ";
         }
         return shape;
@@ -231,10 +241,13 @@ TEST_F(DocumentFiles, SavingWhatWasOpenedWritesTheSameBytes)
     EXPECT_EQ(opened, frame->GetCurrentDocument());
     EXPECT_EQ(Utf8("first.xfd"), notebook->GetPageText(1));
     EXPECT_FALSE(opened->GetProject()->IsModified());
-    ASSERT_EQ(3, opened->GetPageCount());
-    EXPECT_EQ(1, opened->GetShownPage());
-    EXPECT_EQ(XString("Plan 平面图"), PageOf(opened, 1)->GetPageName());
-    EXPECT_EQ(PageOf(opened, 1)->GetController(), XEditContext::Get().GetCurrentController());
+    ASSERT_EQ(3, opened->GetProject()->GetPageCount());
+    EXPECT_EQ(1, opened->GetProject()->GetShownPage());
+    EXPECT_EQ(XString("Plan 平面图"), PageOf(opened, 1)->GetName());
+    EXPECT_EQ(opened->GetShownPageWindow()->GetCanvas()->GetController(), XEditContext::Get().GetCurrentController());
+    // Only the shown page has a window.
+    EXPECT_EQ(nullptr, opened->GetPageWindow(0));
+    EXPECT_EQ(nullptr, opened->GetPageWindow(2));
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(Shape(PageOf(original, i)), Shape(PageOf(opened, i))) << i;
     }
@@ -246,15 +259,15 @@ TEST_F(DocumentFiles, SavingWhatWasOpenedWritesTheSameBytes)
 
     // The shown page is scrolled as stored, and a page behind another tab is once it is shown.
     for (int index : {1, 0}) {
-        const XPageWindow::Geometry stored = PageOf(original, index)->GetGeometry();
-        opened->ShowPage(index);
+        const XPage::Geometry stored = PageOf(original, index)->GetGeometry();
+        opened->GetProject()->SwitchPage(index);
         int x = -1;
         int y = -1;
         // The toolkit sizes a newly shown window from its event loop.
         for (int i = 0; i < 200 && (x != stored.scrollX || y != stored.scrollY); ++i) {
             wxYield();
             wxMilliSleep(10);
-            PageOf(opened, index)->GetViewStart(&x, &y);
+            opened->GetShownPageWindow()->GetViewStart(&x, &y);
         }
         EXPECT_EQ(stored.scrollX, x) << index;
         EXPECT_EQ(stored.scrollY, y) << index;
@@ -268,7 +281,7 @@ TEST_F(DocumentFiles, EveryTruncatedFileIsRefusedWithoutATrace)
     const std::string whole = PathOf("whole.xfd");
     script.paths = {whole};
     ASSERT_TRUE(files->SaveDocument(kept));
-    frame->AddPage(kept);  // the open document is modified and must stay so
+    kept->GetProject()->AddPage();  // the open document is modified and must stay so
     const XByteArray bytes = Bytes(whole);
     XCanvasController* current = XEditContext::Get().GetCurrentController();
     const int layerCounter = XFigLayer::GetLayerCounter();
@@ -286,7 +299,7 @@ TEST_F(DocumentFiles, EveryTruncatedFileIsRefusedWithoutATrace)
         EXPECT_EQ(current, XEditContext::Get().GetCurrentController()) << length;
         EXPECT_EQ(layerCounter, XFigLayer::GetLayerCounter()) << length;
     }
-    EXPECT_EQ(3, kept->GetPageCount());
+    EXPECT_EQ(3, kept->GetProject()->GetPageCount());
     EXPECT_TRUE(kept->GetProject()->IsModified());
     EXPECT_EQ(windows, notebook->GetChildren().GetCount()) << "no window of a refused file is left";
     EXPECT_TRUE(files->OpenPath(whole));
@@ -311,8 +324,7 @@ TEST_F(DocumentFiles, HostileCountsAndLengthsAreRefused)
             script.errors.clear();
             if (files->OpenPath(spoilt)) {
                 // Some fields take any value (a coordinate, a flag); the document then opened whole.
-                files->ConfirmCloseDocument(Document(1));
-                notebook->DeletePage(1);
+                EXPECT_TRUE(frame->CloseDocument(Document(1))) << at;
             } else {
                 ++refused;
                 EXPECT_EQ(1u, script.errors.size()) << at;
@@ -430,8 +442,8 @@ TEST_F(DocumentFiles, ASaveThatCannotBeWrittenKeepsTheOldFileAndTheModifiedState
         script.paths = {c.path};
         ASSERT_TRUE(files->SaveDocument(document)) << c.what;
         const std::string saved = Slurp(c.path);
-        frame->AddPage(document);
-        ASSERT_TRUE(files->UpdateModifiedMarks());
+        document->GetProject()->AddPage();
+        ASSERT_TRUE(document->GetProject()->IsModified());
 
         script.errors.clear();
         c.spoil();
@@ -485,7 +497,7 @@ TEST_F(DocumentFiles, SaveAsTakesTheFileNameOnlyWhenTheSaveSucceeds)
     EXPECT_EQ(Utf8("plan.xfd"), notebook->GetPageText(0));
 
     // A later save goes to the same file without asking.
-    frame->AddPage(document);
+    project->AddPage();
     ASSERT_TRUE(files->SaveDocument(document));
     EXPECT_EQ(2u, script.suggestedNames.size());
 }
@@ -504,19 +516,21 @@ TEST_F(DocumentFiles, ModifiedMarksFollowSavesUndoAndRedo)
     script.paths = {PathOf("marks.xfd")};
     const Step steps[] = {
         {"new", [] {}, false, name},
-        {"page added", [&] { frame->AddPage(document); }, true, name + "*"},
+        {"page added", [&] { document->GetProject()->AddPage(); }, true, name + "*"},
         {"undone", [&] { History(document)->Undo(); }, false, name},
         {"redone", [&] { History(document)->Redo(); }, true, name + "*"},
         {"saved", [&] { files->SaveDocument(document); }, false, "marks.xfd"},
         {"undone after the save", [&] { History(document)->Undo(); }, true, "marks.xfd*"},
         {"redone to the save", [&] { History(document)->Redo(); }, false, "marks.xfd"},
         {"page setup changed", [&] {
-             document->GetProject()->SetPageSetupData(document->GetProject()->GetPageSetupData());
+             XProject* project = document->GetProject();
+             project->ChangePrintSetup(project->GetPrintData(), project->GetPageSetupData());
          }, true, "marks.xfd*"},
     };
     for (const Step& step : steps) {
         step.act();
-        EXPECT_EQ(step.modified, files->UpdateModifiedMarks()) << step.what;
+        EXPECT_EQ(step.modified, document->GetProject()->IsModified()) << step.what;
+        // The caption follows the history at once.
         EXPECT_EQ(step.caption, notebook->GetPageText(0)) << step.what;
     }
 }
@@ -526,7 +540,7 @@ TEST_F(DocumentFiles, SaveAllStopsAtTheFirstDocumentThatIsNotSaved)
     XFolderWindow* first = NewDocument(2);
     script.paths = {PathOf("first.xfd")};
     ASSERT_TRUE(files->SaveDocument(first));
-    frame->AddPage(first);
+    first->GetProject()->AddPage();
     XFolderWindow* unsaved = NewDocument(2);
     XFolderWindow* third = NewDocument(2);
 
@@ -579,9 +593,7 @@ const XCloseCase closeCases[] = {
 TEST_F(DocumentFiles, ClosingTheFrameAsksOnceAndNeverLosesWorkTheUserWantsKept)
 {
     for (const XCloseCase& c : closeCases) {
-        while (notebook->GetPageCount() > 0) {
-            notebook->DeletePage(0);
-        }
+        CloseEverything();
         NewDocument();  // unmodified: never asked about, never saved
         std::vector<XFolderWindow*> modified;
         for (int i = 0; i < c.documents; ++i) {
@@ -617,9 +629,7 @@ TEST_F(DocumentFiles, ClosingATabAsksAboutItsDocumentAndStaysWhenItWasNotSaved)
         if (c.documents != 1) {
             continue;
         }
-        while (notebook->GetPageCount() > 0) {
-            notebook->DeletePage(0);
-        }
+        CloseEverything();
         NewDocument();
         XFolderWindow* document = NewDocument(2);
         script = XScript();
@@ -629,28 +639,17 @@ TEST_F(DocumentFiles, ClosingATabAsksAboutItsDocumentAndStaysWhenItWasNotSaved)
                                                       : wxString()};
         files->SetPrompts(script.Prompts());
 
-        // As the notebook's close button does: the event first, the page goes only when it was allowed.
-        wxAuiNotebookEvent close(wxEVT_AUINOTEBOOK_PAGE_CLOSE, notebook->GetId());
-        close.SetSelection(1);
-        close.SetEventObject(notebook);
-        notebook->GetEventHandler()->ProcessEvent(close);
-        EXPECT_EQ(c.closes, close.IsAllowed()) << Describe(c);
-        EXPECT_EQ(c.closes, document->GetProject() == nullptr) << Describe(c);
+        EXPECT_EQ(c.closes, frame->CloseDocument(document)) << Describe(c);
+        EXPECT_EQ(c.closes ? 1u : 2u, notebook->GetPageCount()) << Describe(c);
         EXPECT_EQ(c.saveAs == SaveAs::ok && c.answer == Answer::yes, Exists(PathOf("tab.xfd"))) << Describe(c);
-        if (close.IsAllowed()) {
-            notebook->DeletePage(1);
-        } else {
+        if (!c.closes) {
             EXPECT_TRUE(document->GetProject()->IsModified()) << Describe(c);
         }
         std::remove(PathOf("tab.xfd").c_str());
 
         // An unmodified document closes without a question.
         script.saveQuestions = 0;
-        wxAuiNotebookEvent plain(wxEVT_AUINOTEBOOK_PAGE_CLOSE, notebook->GetId());
-        plain.SetSelection(0);
-        plain.SetEventObject(notebook);
-        notebook->GetEventHandler()->ProcessEvent(plain);
-        EXPECT_TRUE(plain.IsAllowed());
+        EXPECT_TRUE(frame->CloseDocument(Document(0)));
         EXPECT_EQ(0, script.saveQuestions);
     }
 }

@@ -1,6 +1,7 @@
 #include "GuiTestSupport.h"
 
 #include "app/XMainFrame.h"
+#include "document/XPage.h"
 #include "editing/XCanvasController.h"
 #include "editing/XEditContext.h"
 #include "editing/XSelectionEvent.h"
@@ -28,15 +29,24 @@
 namespace
 {
 // A frame at the top-left corner of the screen holding a page-like scrolled window whose scroll target is the
-// canvas, as a page window holds it.
+// canvas, as a page window holds it; the canvas shows a blank page with its paper at (40, 30), 400 × 300.
 class XCanvasHost
 {
 public:
     XCanvasHost()
     {
+        XPage::Geometry g;
+        g.virtualWidth = 2000;
+        g.virtualHeight = 1500;
+        g.pageWidth = 400;
+        g.pageHeight = 300;
+        g.originX = 40;
+        g.originY = 30;
+        model = new XPage("page", g);
+        model->IncRef();
         frame = new wxFrame(nullptr, wxID_ANY, "canvas test", wxPoint(0, 0), wxSize(640, 480));
         page = new wxScrolledWindow(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxHSCROLL | wxVSCROLL);
-        canvas = new XCanvasWindow(page);
+        canvas = new XCanvasWindow(page, model->GetDrawing(), nullptr);
         auto* sizer = new wxBoxSizer(wxVERTICAL);
         sizer->Add(canvas, 1, wxEXPAND);
         page->SetSizer(sizer);
@@ -46,8 +56,9 @@ public:
     }
     ~XCanvasHost()
     {
-        frame->Destroy();
+        delete frame;
         wxTheApp->ProcessIdle();
+        model->Release();
     }
     XCanvasHost(const XCanvasHost&) = delete;
     XCanvasHost& operator=(const XCanvasHost&) = delete;
@@ -57,7 +68,8 @@ public:
         return WaitFor([&] { return canvas->IsShownOnScreen() && canvas->GetClientSize().x > 300; });
     }
 
-    wxFrame* frame;            // top-level; destroyed by the destructor
+    XPage* model;              // one reference held; released by the destructor
+    wxFrame* frame;            // top-level; deleted by the destructor
     wxScrolledWindow* page;    // owned by the frame
     XCanvasWindow* canvas;     // owned by the page
 };
@@ -105,26 +117,15 @@ TEST(CanvasWindow, IsRegisteredWithTheToolkitUnderItsOwnName)
     EXPECT_NE(nullptr, dynamic_cast<XCanvasWindow*>(made.get()));
 }
 
-TEST(CanvasWindow, StartsWithPageLayerAndCurrentFigureLayerAndBecomesCurrent)
+TEST(CanvasWindow, EditsTheDrawingItShowsAndBecomesCurrent)
 {
     XCanvasHost host;
     XCanvasController* controller = host.canvas->GetController();
     ASSERT_NE(nullptr, controller);
     EXPECT_EQ(controller, XEditContext::Get().GetCurrentController());
-    const XList<XLayer*>& layers = controller->GetDrawing()->GetLayers();
-    ASSERT_EQ(2, layers.Count());
-    auto* page = dynamic_cast<XPageLayer*>(layers.GetHead()->item);
-    ASSERT_NE(nullptr, page);
-    EXPECT_EQ(XColour(212, 208, 200), page->GetGridColour());
-    EXPECT_EQ(XColour(0, 204, 204), page->GetDeskColour());
-    EXPECT_TRUE(page->HasGridLines());
-    EXPECT_TRUE(controller->GetDrawing()->GetCurrentLayer()->IsKindOf(XFigLayer::ClassInfo()));
-
-    // A page read from a file brings its own layers.
-    XCanvasWindow* bare = new XCanvasWindow(host.page, false);
-    EXPECT_EQ(1, bare->GetController()->GetDrawing()->GetLayers().Count());
-    EXPECT_EQ(bare->GetController(), XEditContext::Get().GetCurrentController());
-    bare->Destroy();
+    EXPECT_EQ(host.model->GetDrawing(), controller->GetDrawing());
+    EXPECT_EQ(host.canvas, controller->GetView());
+    EXPECT_EQ(2, host.model->GetDrawing()->GetRefCount());
 }
 
 TEST(CanvasWindow, DestroyingItLeavesNoControllerCurrent)
@@ -141,33 +142,23 @@ TEST(CanvasWindow, DestroyingItLeavesNoControllerCurrent)
     EXPECT_EQ(nullptr, XEditContext::Get().GetTool()->GetController());
 }
 
-TEST(CanvasWindow, KeepsPageSizeAndOriginAndTellsTheRulers)
+TEST(CanvasWindow, ScrollingMovesEachRulerAlongItsOwnDirection)
 {
     XCanvasHost host;
     XRecordingRuler horizontal;
     XRecordingRuler vertical;
     host.canvas->SetRulers(&horizontal, &vertical);
+    int scrolls = 0;
+    host.canvas->SetScrollWatcher([&scrolls]() { ++scrolls; });
 
-    host.canvas->SetPageOrigin(40, 30);
-    host.canvas->SetPageSize(400, 300);
-    host.canvas->SetRulerScale(3.8, 3.7);
-    EXPECT_EQ(XPoint(40, 30), host.canvas->GetPageOrigin());
-    EXPECT_EQ(XPoint(400, 300), host.canvas->GetPageSize());
-    EXPECT_EQ((std::vector<std::string>{"origin 40,0", "repaint", "size 400,300", "repaint", "scale 38,37",
-                                        "repaint"}),
-              horizontal.calls);
-    EXPECT_EQ((std::vector<std::string>{"origin 0,30", "repaint", "size 400,300", "repaint", "scale 38,37",
-                                        "repaint"}),
-              vertical.calls);
-
-    // Scrolling the page moves each ruler along its own direction only.
     ASSERT_TRUE(host.WaitShown());
-    horizontal.calls.clear();
-    vertical.calls.clear();
     host.page->Scroll(20, 0);
     EXPECT_EQ(20, host.canvas->GetScrollPos(wxHORIZONTAL));
     EXPECT_EQ((std::vector<std::string>{"scroll -20,0"}), horizontal.calls);
     EXPECT_EQ((std::vector<std::string>{"scroll 0,0"}), vertical.calls);
+    EXPECT_EQ(1, scrolls);
+    host.canvas->SetRulers(nullptr, nullptr);
+    host.canvas->SetScrollWatcher(nullptr);
 }
 
 TEST(CanvasWindow, ReportsSelectionChangesToItsParentsAtOnce)
@@ -191,8 +182,6 @@ TEST(CanvasWindow, ReportsSelectionChangesToItsParentsAtOnce)
 TEST(CanvasWindow, PaintsDeskShadowPaperGridAndFiguresOnScreen)
 {
     XCanvasHost host;
-    host.canvas->SetPageOrigin(40, 30);
-    host.canvas->SetPageSize(400, 300);
     auto* fig = new XFig(100, 80, 60, 40);
     fig->SetFill(XFill(XColour(255, 0, 0)));
     fig->SetPen(XPen(XColour(0, 0, 255)));

@@ -4,6 +4,7 @@
 
 #include "app/XDocumentFiles.h"
 #include "app/XMainFrame.h"
+#include "document/XPage.h"
 #include "document/XProject.h"
 #include "widgets/XCanvasWindow.h"
 #include "widgets/XFolderWindow.h"
@@ -53,12 +54,11 @@ protected:
 
     void TearDown() override
     {
-        while (notebook->GetPageCount() > 0) {
-            wxAuiNotebookEvent close(wxEVT_AUINOTEBOOK_PAGE_CLOSE, notebook->GetId());
-            close.SetSelection(0);
-            close.SetEventObject(notebook);
-            notebook->GetEventHandler()->ProcessEvent(close);
-            notebook->DeletePage(0);
+        XDocumentFiles::Prompts discard;
+        discard.askSave = [](const wxString&) { return XDocumentFiles::Answer::no; };
+        frame->GetDocumentFiles().SetPrompts(discard);
+        for (XFolderWindow* folder : frame->GetDocuments()) {
+            EXPECT_TRUE(frame->CloseDocument(folder));
         }
         frame->GetDocumentFiles().SetPrompts(savedPrompts);
         wxTheApp->ProcessIdle();
@@ -94,11 +94,10 @@ TEST_F(DocumentFilesThroughTheFrame, NewChangeSaveWithKeysThenOpenTheFileAgain)
     const wxString name = document->GetProject()->GetName().ToWx();
     EXPECT_FALSE(document->GetProject()->IsModified());
 
-    frame->AddPage(document);
-    EXPECT_TRUE(WaitFor([&] { return notebook->GetPageText(0) == name + "*"; }))
-        << "the mark follows the change at idle time";
+    document->GetProject()->AddPage();
+    EXPECT_EQ(name + "*", notebook->GetPageText(0)) << "the mark follows the change at once";
 
-    auto* page = dynamic_cast<XPageWindow*>(document->GetSelectedPage());
+    XPageWindow* page = document->GetShownPageWindow();
     ASSERT_NE(nullptr, page);
     ASSERT_TRUE(WaitFor([&] { return page->GetCanvas()->IsShownOnScreen(); }));
     ClickInto(page->GetCanvas());
@@ -114,10 +113,10 @@ TEST_F(DocumentFilesThroughTheFrame, NewChangeSaveWithKeysThenOpenTheFileAgain)
     ASSERT_EQ(2u, notebook->GetPageCount());
     XFolderWindow* opened = frame->GetCurrentDocument();
     ASSERT_NE(document, opened);
-    ASSERT_EQ(2, opened->GetPageCount());
-    EXPECT_EQ(XString("第1页"), dynamic_cast<XPageWindow*>(opened->GetPage(0))->GetPageName());
-    EXPECT_EQ(XString("第2页"), dynamic_cast<XPageWindow*>(opened->GetPage(1))->GetPageName());
-    EXPECT_EQ(1, opened->GetShownPage());
+    ASSERT_EQ(2, opened->GetProject()->GetPageCount());
+    EXPECT_EQ(XString("第1页"), opened->GetProject()->GetPage(0)->GetName());
+    EXPECT_EQ(XString("第2页"), opened->GetProject()->GetPage(1)->GetName());
+    EXPECT_EQ(1, opened->GetProject()->GetShownPage());
     EXPECT_EQ(fileName, notebook->GetPageText(1));
     EXPECT_FALSE(opened->GetProject()->IsModified());
 }

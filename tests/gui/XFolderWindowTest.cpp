@@ -99,7 +99,8 @@ TEST_F(FolderWindowInput, DoubleClickRenamesTheTabInPlace)
 
     EXPECT_EQ("Sheet two b", tabs->GetTab(1)->text);
     EXPECT_EQ("Sheet two b", PageName(1));
-    EXPECT_EQ(1, NewSteps());
+    EXPECT_EQ(2, NewSteps());  // the double-click's first press showed the page
+    EXPECT_EQ(1, project->GetShownPage());
     EXPECT_FALSE(tabs->GetEditor()->IsShown());
     EXPECT_FALSE(tabs->HasCapture());
 }

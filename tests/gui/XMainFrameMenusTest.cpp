@@ -73,12 +73,8 @@ protected:
     // Closes every document as the notebook's close button does; nothing is saved.
     void TearDown() override
     {
-        while (notebook->GetPageCount() > 0) {
-            wxAuiNotebookEvent close(wxEVT_AUINOTEBOOK_PAGE_CLOSE, notebook->GetId());
-            close.SetSelection(0);
-            close.SetEventObject(notebook);
-            notebook->GetEventHandler()->ProcessEvent(close);
-            notebook->DeletePage(0);
+        for (XFolderWindow* folder : frame->GetDocuments()) {
+            EXPECT_TRUE(frame->CloseDocument(folder));
         }
         frame->GetDocumentFiles().SetPrompts(savedPrompts);
         wxTheApp->ProcessIdle();
@@ -208,7 +204,7 @@ TEST_F(MainFrameMenus, EnableRulesFollowTheDocumentAndItsHistory)
     XFolderWindow* folder = frame->NewDocument();
     ASSERT_NE(nullptr, folder);
     ASSERT_NE(nullptr, Current());
-    XCmdManager* history = folder->GetProject()->GetCmdManager();
+    XCmdManager* history = &folder->GetProject()->GetHistory();
     UpdateUI();
 
     // An unchanged document: the document-wide commands and tools, nothing to save or undo.
@@ -230,10 +226,10 @@ TEST_F(MainFrameMenus, EnableRulesFollowTheDocumentAndItsHistory)
     EXPECT_FALSE(ToolEnabled(Ids::idDelete));
     EXPECT_FALSE(MenuEnabled(Ids::idGroup));
 
-    // One page command: it can be undone and the document is modified.
-    frame->AddPage(folder);
+    // One page command: it can be undone and the document is modified. Undo, Redo and Save follow the history
+    // at once, without waiting for the toolkit's update pass.
+    folder->GetProject()->AddPage();
     ASSERT_EQ(1, history->GetUndoCount());
-    UpdateUI();
     EXPECT_TRUE(MenuEnabled(Ids::idUndo));
     EXPECT_TRUE(ToolEnabled(Ids::idUndo));
     EXPECT_FALSE(MenuEnabled(Ids::idRedo));
@@ -243,7 +239,6 @@ TEST_F(MainFrameMenus, EnableRulesFollowTheDocumentAndItsHistory)
 
     Command(Ids::idUndo);
     ASSERT_EQ(0, history->GetUndoCount());
-    UpdateUI();
     EXPECT_FALSE(MenuEnabled(Ids::idUndo));
     EXPECT_TRUE(MenuEnabled(Ids::idRedo));
     EXPECT_TRUE(ToolEnabled(Ids::idRedo));
@@ -271,13 +266,13 @@ TEST_F(MainFrameMenus, CtrlZAndCtrlYUndoAndRedoAPageCommand)
 {
     XFolderWindow* folder = frame->NewDocument();
     ASSERT_NE(nullptr, folder);
-    frame->AddPage(folder);
-    XCmdManager* history = folder->GetProject()->GetCmdManager();
+    folder->GetProject()->AddPage();
+    XCmdManager* history = &folder->GetProject()->GetHistory();
     ASSERT_EQ(1, history->GetUndoCount());
-    ASSERT_EQ(2, folder->GetPageCount());
+    ASSERT_EQ(2, folder->GetProject()->GetPageCount());
 
     // The keys go to the window under the pointer: a click on the page gives the frame the focus.
-    auto* page = dynamic_cast<XPageWindow*>(folder->GetSelectedPage());
+    XPageWindow* page = folder->GetShownPageWindow();
     ASSERT_NE(nullptr, page);
     ASSERT_TRUE(WaitFor([&] { return page->GetCanvas()->IsShownOnScreen(); }));
     wxUIActionSimulator input;
@@ -288,12 +283,12 @@ TEST_F(MainFrameMenus, CtrlZAndCtrlYUndoAndRedoAPageCommand)
     input.Char('z', wxMOD_CONTROL);
     EXPECT_TRUE(WaitFor([&] { return history->GetUndoCount() == 0; }));
     EXPECT_EQ(1, history->GetRedoCount());
-    EXPECT_EQ(1, folder->GetPageCount());
+    EXPECT_EQ(1, folder->GetProject()->GetPageCount());
 
     input.Char('y', wxMOD_CONTROL);
     EXPECT_TRUE(WaitFor([&] { return history->GetRedoCount() == 0; }));
     EXPECT_EQ(1, history->GetUndoCount());
-    EXPECT_EQ(2, folder->GetPageCount());
+    EXPECT_EQ(2, folder->GetProject()->GetPageCount());
 }
 
 TEST_F(MainFrameMenus, RendererItemsSwitchTheEditContextsRenderMode)
@@ -409,9 +404,10 @@ TEST_F(MainFrameMenus, NewCommandOpensADocumentWithOnePage)
     XFolderWindow* folder = frame->GetCurrentDocument();
     ASSERT_NE(nullptr, folder);
     ASSERT_NE(nullptr, folder->GetProject());
-    EXPECT_EQ(1, folder->GetPageCount());
+    EXPECT_EQ(1, folder->GetProject()->GetPageCount());
     EXPECT_FALSE(folder->GetProject()->IsModified());
 }
+
 TEST_F(MainFrameMenus, PointingAtAToolShowsItsStatusTextUntilThePointerLeaves)
 {
     // The pointer starts away from the toolbars, so that no tool's text is showing.

@@ -17,6 +17,7 @@
 #include <wx/frame.h>
 #include <wx/menu.h>
 #include <wx/sizer.h>
+#include <wx/utils.h>
 
 #include <map>
 #include <memory>
@@ -264,6 +265,12 @@ TEST_F(FolderWindowPages, ThePageMenuWorksOnTheShownPageOfItsDocument)
 
 TEST_F(FolderWindowPages, TheDocumentOutlivesItsViewAndKeepsWhereItsPagesWereScrolled)
 {
+    // A new page is first scrolled to its paper once it is on the screen at idle time.
+    for (int i = 0; i < 200 && !a->project->GetPage(0)->HasScrollPosition(); ++i) {
+        wxYield();
+        wxMilliSleep(10);
+    }
+    ASSERT_TRUE(a->project->GetPage(0)->HasScrollPosition());
     a->Shown()->Scroll(120, 340);
     const XPage::Geometry before = a->project->GetPage(0)->GetGeometry();
     EXPECT_EQ(340, before.scrollY);
