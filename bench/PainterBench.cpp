@@ -2,6 +2,8 @@
 // makes bitmaps and device contexts through it): run under Xvfb, e.g. tests/support/with-display.
 #include <benchmark/benchmark.h>
 
+#include "BenchToolkit.h"
+
 #include <memory>
 
 #include <wx/app.h>
@@ -12,35 +14,6 @@
 #include "render/XImageTarget.h"
 
 namespace {
-
-// The benchmark's own main does not start the toolkit; the first benchmark does, once.
-class XToolkitSession
-{
-public:
-    XToolkitSession()
-    {
-        wxApp::SetInstance(new wxApp);
-        static char name[] = "PainterBench";
-        static char* argv[] = {name, nullptr};
-        int argc = 1;
-        started = wxEntryStart(argc, argv) && wxTheApp->CallOnInit();
-    }
-    ~XToolkitSession()
-    {
-        if (started) {
-            wxTheApp->OnExit();
-        }
-        wxEntryCleanup();
-    }
-
-    bool started = false;
-};
-
-bool StartToolkit()
-{
-    static XToolkitSession session;
-    return session.started;
-}
 
 enum PainterKind
 {

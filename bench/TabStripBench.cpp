@@ -3,6 +3,8 @@
 // Needs a display (the strip measures its texts with the toolkit): run under Xvfb, e.g. tests/support/with-display.
 #include <benchmark/benchmark.h>
 
+#include "BenchToolkit.h"
+
 #include <wx/app.h>
 #include <wx/frame.h>
 #include <wx/init.h>
@@ -15,35 +17,6 @@
 #include <string>
 
 namespace {
-
-// The benchmark's own main does not start the toolkit; the first benchmark does, once.
-class XToolkitSession
-{
-public:
-    XToolkitSession()
-    {
-        wxApp::SetInstance(new wxApp);
-        static char name[] = "TabStripBench";
-        static char* argv[] = {name, nullptr};
-        int argc = 1;
-        started = wxEntryStart(argc, argv) && wxTheApp->CallOnInit();
-    }
-    ~XToolkitSession()
-    {
-        if (started) {
-            wxTheApp->OnExit();
-        }
-        wxEntryCleanup();
-    }
-
-    bool started = false;
-};
-
-bool StartToolkit()
-{
-    static XToolkitSession session;
-    return session.started;
-}
 
 // Page names as new pages get them, each a different text.
 XArray<XString> PageNames(int count)
