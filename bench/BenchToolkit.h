@@ -3,7 +3,9 @@
 #pragma once
 
 #include <wx/app.h>
+#include <wx/image.h>
 #include <wx/init.h>
+#include <wx/log.h>
 
 // True once the toolkit runs; the first call starts it, and it stops when the program ends.
 inline bool StartToolkit()
@@ -17,6 +19,9 @@ inline bool StartToolkit()
             static char* argv[] = {name, nullptr};
             int argc = 1;
             started = wxEntryStart(argc, argv) && wxTheApp->CallOnInit();
+            // Messages go to the terminal: a message box would wait for a click nobody gives.
+            delete wxLog::SetActiveTarget(new wxLogStderr);
+            wxInitAllImageHandlers();
         }
         ~Session()
         {
