@@ -33,6 +33,7 @@ public:
 
     using Handler = void (XMainFrame::*)(wxCommandEvent&);
 
+    // Both text pointers, stem and tipKey, point at string literals.
     int id;  // of XCommandIds
     // Menus take "<stem>.title" (with the accelerator after a tab) and "<stem>.status"; tools take "<stem>.name",
     // "<stem>.tips" and "<stem>.status". Null for a combo box, which shows no texts.

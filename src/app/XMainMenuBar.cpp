@@ -16,7 +16,7 @@ constexpr int separator = XActionTable::separator;
 
 struct MenuLayout
 {
-    const char* titleKey;
+    const char* titleKey;    // a string literal
     std::vector<int> items;  // command ids and separators in order
 };
 
