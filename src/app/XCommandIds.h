@@ -1,5 +1,5 @@
 // The command ids of the main frame's menus, toolbars, style controls and popups. Documents store none of
-// them, but the numbers are fixed: the frame binds its handlers to these ids and id ranges.
+// them, but the numbers are fixed: the action table gives each menu and toolbar id its texts, rule and handler.
 #pragma once
 
 class XCommandIds

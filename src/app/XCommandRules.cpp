@@ -1,39 +1,32 @@
 #include "app/XCommandRules.h"
 
-#include "app/XCommandIds.h"
-
 namespace
 {
-using Ids = XCommandIds;
+using Rule = XCommandRules::Rule;
 
-bool InRange(int id, int first, int last)
-{
-    return id >= first && id <= last;
-}
-
-// The check mark of a style tool from the source's font and alignment; false for the two font boxes.
-bool StyleCheck(int id, const XCommandRules::State& s)
+// The check mark of a text style tool from the source's font and alignment.
+bool StyleCheck(Rule rule, const XCommandRules::State& s)
 {
     const int horizontal = s.sourceAlign & (XCommandRules::alignCenter | XCommandRules::alignRight);
     const int vertical = s.sourceAlign & (XCommandRules::alignMiddle | XCommandRules::alignBottom);
-    switch (id) {
-    case Ids::idBold:
+    switch (rule) {
+    case Rule::bold:
         return s.sourceBold;
-    case Ids::idItalic:
+    case Rule::italic:
         return s.sourceItalic;
-    case Ids::idUnderline:
+    case Rule::underline:
         return s.sourceUnderline;
-    case Ids::idAlignLeft:
+    case Rule::alignLeft:
         return horizontal == 0;
-    case Ids::idAlignCenter:
+    case Rule::alignCenter:
         return (s.sourceAlign & XCommandRules::alignCenter) != 0;
-    case Ids::idAlignRight:
+    case Rule::alignRight:
         return (s.sourceAlign & XCommandRules::alignRight) != 0;
-    case Ids::idAlignTop:
+    case Rule::alignTop:
         return vertical == 0;
-    case Ids::idAlignMiddle:
+    case Rule::alignMiddle:
         return (s.sourceAlign & XCommandRules::alignMiddle) != 0;
-    case Ids::idAlignBottom:
+    case Rule::alignBottom:
         return (s.sourceAlign & XCommandRules::alignBottom) != 0;
     default:
         return false;
@@ -41,46 +34,8 @@ bool StyleCheck(int id, const XCommandRules::State& s)
 }
 } // namespace
 
-XCommandRules::Rule XCommandRules::RuleFor(int id)
+bool XCommandRules::Evaluate(Rule rule, const State& s, Result& out)
 {
-    switch (id) {
-    case Ids::idSave:
-        return Rule::save;
-    case Ids::idSaveAll:
-        return Rule::saveAll;
-    case Ids::idUndo:
-        return Rule::undo;
-    case Ids::idRedo:
-        return Rule::redo;
-    case Ids::idPaste:
-        return Rule::paste;
-    case Ids::idGroup:
-        return Rule::group;
-    case Ids::idUngroup:
-        return Rule::ungroup;
-    case Ids::idShadow:
-        return Rule::shadow;
-    case Ids::idLock:
-        return Rule::lock;
-    default:
-        break;
-    }
-    if (id == Ids::idSaveAs || InRange(id, Ids::idPageSetup, Ids::idPrint)
-        || InRange(id, Ids::idToolPointer, Ids::idToolRotate) || InRange(id, Ids::idTextColour, Ids::idLineEnds)) {
-        return Rule::documentOpen;
-    }
-    if (InRange(id, Ids::idCut, Ids::idDelete) || InRange(id, Ids::idBringToTop, Ids::idSendBackward)) {
-        return Rule::selection;
-    }
-    if (InRange(id, Ids::idFontFace, Ids::idAlignBottom)) {
-        return Rule::style;
-    }
-    return Rule::none;
-}
-
-bool XCommandRules::Evaluate(int id, const State& s, Result& out)
-{
-    const Rule rule = RuleFor(id);
     const bool onPage = s.documentOpen && s.hasController;
     const bool selected = onPage && s.selectionCount > 0;
     out = Result();
@@ -88,6 +43,7 @@ bool XCommandRules::Evaluate(int id, const State& s, Result& out)
     case Rule::none:
         return false;
     case Rule::documentOpen:
+    case Rule::styleBox:
         out.enable = s.documentOpen;
         break;
     case Rule::save:
@@ -114,10 +70,18 @@ bool XCommandRules::Evaluate(int id, const State& s, Result& out)
     case Rule::ungroup:
         out.enable = selected && s.selectionCount == 1 && s.singleSelectionIsGroup;
         break;
-    case Rule::style:
+    case Rule::bold:
+    case Rule::italic:
+    case Rule::underline:
+    case Rule::alignLeft:
+    case Rule::alignCenter:
+    case Rule::alignRight:
+    case Rule::alignTop:
+    case Rule::alignMiddle:
+    case Rule::alignBottom:
         out.enable = s.documentOpen;
-        out.setsCheck = id != Ids::idFontFace && id != Ids::idFontSize;
-        out.check = StyleCheck(id, s);
+        out.setsCheck = true;
+        out.check = StyleCheck(rule, s);
         break;
     case Rule::shadow:
         out.enable = selected;

@@ -1,6 +1,6 @@
 // The enable and check rules of the main frame's commands as plain functions of what the frame sees, so that
-// every rule can be checked without windows. The frame's update-UI handler gathers the state and applies the
-// answer to the menu item or tool.
+// every rule can be checked without windows. The action table names each command's rule; the frame gathers the
+// state and applies the answer to the menu item or tool.
 #pragma once
 
 class XCommandRules
@@ -18,7 +18,17 @@ public:
         paste,         // the clipboard offers something to paste
         group,         // more than one figure selected
         ungroup,       // exactly one group selected
-        style,         // text style controls: a document is open; checks from the style source
+        styleBox,      // the font boxes: a document is open
+        // Text style tools: a document is open; ticked from the style source's font or alignment.
+        bold,
+        italic,
+        underline,
+        alignLeft,
+        alignCenter,
+        alignRight,
+        alignTop,
+        alignMiddle,
+        alignBottom,
         shadow,        // a selection; ticked when the first selected figure has a shadow
         lock,          // a selection; ticked when the first selected figure is locked
     };
@@ -59,7 +69,6 @@ public:
         bool check = false;
     };
 
-    static Rule RuleFor(int id);
-    // False when `id` has no rule (it stays enabled and keeps its check mark); otherwise `out` is the answer.
-    static bool Evaluate(int id, const State& state, Result& out);
+    // False for Rule::none (the command stays enabled and keeps its check mark); otherwise `out` is the answer.
+    static bool Evaluate(Rule rule, const State& state, Result& out);
 };

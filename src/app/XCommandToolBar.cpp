@@ -1,5 +1,6 @@
 #include "app/XCommandToolBar.h"
 
+#include "app/XActionTable.h"
 #include "app/XToolImages.h"
 #include "text/XTextTable.h"
 
@@ -27,11 +28,27 @@ XCommandToolBar::XCommandToolBar(wxWindow* parent)
     Bind(wxEVT_LEAVE_WINDOW, &XCommandToolBar::OnPointerLeave, this);
 }
 
-void XCommandToolBar::AddCommandTool(int id, const char* stem, wxItemKind kind, const char* tipKey)
+void XCommandToolBar::AddActions(const std::vector<int>& layout)
 {
-    const wxString tip = tipKey != nullptr ? XTextTable::GuiWx(tipKey) : Text(stem, ".tips");
-    AddTool(id, Text(stem, ".name"), XToolImages::Get(id), XToolImages::GetDisabled(id), kind, tip,
-            Text(stem, ".status"), nullptr);
+    for (int id : layout) {
+        if (id == XActionTable::separator) {
+            AddSeparator();
+            continue;
+        }
+        const XAction* action = XActionTable::Find(id);
+        wxCHECK2_MSG(action != nullptr, continue, "a toolbar layout names a command without an action");
+        if (action->kind == XAction::Kind::comboBox) {
+            AddControl(CreateBox(id));
+            continue;
+        }
+        const wxString tip =
+            action->tipKey != nullptr ? XTextTable::GuiWx(action->tipKey) : Text(action->stem, ".tips");
+        AddTool(id, Text(action->stem, ".name"), XToolImages::Get(id), XToolImages::GetDisabled(id),
+                action->ItemKind(), tip, Text(action->stem, ".status"), nullptr);
+        if (action->kind == XAction::Kind::dropDown) {
+            SetToolDropDown(id, true);
+        }
+    }
 }
 
 void XCommandToolBar::FitComboBox(wxComboBox* box, int width)

@@ -1,10 +1,14 @@
-// Base of the main frame's two toolbars: adds command tools with their texts and images from the text table and
-// shows a tool's status text in the frame's status bar while the pointer is over it, as menu items do.
+// Base of the main frame's two toolbars: adds the tools of a layout list from the action table, with their texts
+// from the text table and their images, and shows a tool's status text in the frame's status bar while the pointer
+// is over it, as menu items do.
 #pragma once
 
 #include <wx/aui/auibar.h>
 
+#include <vector>
+
 class wxComboBox;
+class wxControl;
 
 class XCommandToolBar : public wxAuiToolBar
 {
@@ -14,12 +18,17 @@ public:
 
     explicit XCommandToolBar(wxWindow* parent);
 
-    // Adds the tool of command `id` with its image, labelled "<stem>.name", tip "<tipKey>" (or "<stem>.tips")
-    // and status text "<stem>.status".
-    void AddCommandTool(int id, const char* stem, wxItemKind kind = wxITEM_NORMAL, const char* tipKey = nullptr);
     // At least `width` pixels wide, and wide enough for the longest entry beside the drop button, which takes
     // most of a narrow box on some desktops.
     static void FitComboBox(wxComboBox* box, int width);
+
+protected:
+    // Adds the items of `layout` (command ids and XActionTable::separator) in order: each tool with its image,
+    // labelled "<stem>.name", tip "<tipKey>" or "<stem>.tips" and status text "<stem>.status"; a combo box
+    // action's control from CreateBox. Called from the constructor of the derived bar, which then realizes it.
+    void AddActions(const std::vector<int>& layout);
+    // The control of combo box action `id`, a new child of this bar.
+    virtual wxControl* CreateBox(int id) = 0;
 
 private:
     void OnPointerMotion(wxMouseEvent& event);

@@ -1,5 +1,6 @@
 #include "app/XMainFrame.h"
 
+#include "app/XActionTable.h"
 #include "app/XAppIcon.h"
 #include "app/XMainMenuBar.h"
 #include "app/XMainToolBar.h"
@@ -20,7 +21,6 @@
 #include <wx/statusbr.h>
 
 #include <algorithm>
-#include <utility>
 
 namespace
 {
@@ -218,10 +218,12 @@ void XMainFrame::ShowDocumentState()
         state.undoCount = history.GetUndoCount();
         state.redoCount = history.GetRedoCount();
     }
-    for (int id : {XCommandIds::idSave, XCommandIds::idSaveAll, XCommandIds::idUndo, XCommandIds::idRedo}) {
-        XCommandRules::Result result;
-        XCommandRules::Evaluate(id, state, result);
-        EnableCommand(id, result.enable);
+    for (const XAction& action : XActionTable::All()) {
+        if (action.update == XAction::Update::onHistoryChange) {
+            XCommandRules::Result result;
+            XCommandRules::Evaluate(action.rule, state, result);
+            EnableCommand(action.id, result.enable);
+        }
     }
 }
 
@@ -276,37 +278,26 @@ void XMainFrame::CreateToolBars()
 
 void XMainFrame::BindCommands()
 {
-    using Ids = XCommandIds;
-    Bind(wxEVT_MENU, &XMainFrame::OnNew, this, Ids::idNew);
-    Bind(wxEVT_MENU, &XMainFrame::OnOpen, this, Ids::idOpen);
-    Bind(wxEVT_MENU, &XMainFrame::OnSave, this, Ids::idSave);
-    Bind(wxEVT_MENU, &XMainFrame::OnSaveAs, this, Ids::idSaveAs);
-    Bind(wxEVT_MENU, &XMainFrame::OnSaveAll, this, Ids::idSaveAll);
-    Bind(wxEVT_MENU, &XMainFrame::OnExit, this, Ids::idExit);
-    Bind(wxEVT_MENU, &XMainFrame::OnUndo, this, Ids::idUndo);
-    Bind(wxEVT_MENU, &XMainFrame::OnRedo, this, Ids::idRedo);
-    Bind(wxEVT_MENU, &XMainFrame::OnSnap, this, Ids::idSnap);
-    Bind(wxEVT_MENU, &XMainFrame::OnRenderer, this, Ids::idRenderPlain, Ids::idRenderCairo);
-    Bind(wxEVT_MENU, &XMainFrame::OnDrawingTool, this, Ids::idToolPointer, Ids::idToolRotate);
-
-    for (int id : {Ids::idPageSetup, Ids::idPrintPreview, Ids::idPrint, Ids::idCut, Ids::idCopy, Ids::idDelete,
-                   Ids::idPaste, Ids::idSelectAll, Ids::idGroup, Ids::idUngroup, Ids::idAbout, Ids::idLock,
-                   Ids::idShadow}) {
-        Bind(wxEVT_MENU, &XMainFrame::OnUnfinishedCommand, this, id);
-    }
-    Bind(wxEVT_MENU, &XMainFrame::OnUnfinishedCommand, this, Ids::idBold, Ids::idLineEnds);
-    Bind(wxEVT_COMBOBOX, &XMainFrame::OnUnfinishedCommand, this, Ids::idFontFace, Ids::idFontSize);
-    Bind(wxEVT_AUITOOLBAR_TOOL_DROPDOWN, &XMainFrame::OnUnfinishedCommand, this, Ids::idTextColour,
-         Ids::idLineEnds);
-
-    // Save, Save All, Undo and Redo follow the documents' histories instead (ShowDocumentState).
-    const std::pair<int, int> ruled[] = {
-        {Ids::idSaveAs, Ids::idSaveAs},          {Ids::idPageSetup, Ids::idPrint},   {Ids::idCut, Ids::idPaste},
-        {Ids::idGroup, Ids::idSendBackward},     {Ids::idToolPointer, Ids::idToolRotate},
-        {Ids::idFontFace, Ids::idLineEnds},      {Ids::idLock, Ids::idShadow},
-    };
-    for (const auto& range : ruled) {
-        Bind(wxEVT_UPDATE_UI, &XMainFrame::OnUpdateCommand, this, range.first, range.second);
+    for (const XAction& action : XActionTable::All()) {
+        if (action.handler != nullptr) {
+            switch (action.kind) {
+            case XAction::Kind::comboBox:
+                Bind(wxEVT_COMBOBOX, action.handler, this, action.id);
+                break;
+            case XAction::Kind::dropDown:
+                // The arrow sends its own event, the rest of the tool a plain command.
+                Bind(wxEVT_AUITOOLBAR_TOOL_DROPDOWN, action.handler, this, action.id);
+                Bind(wxEVT_MENU, action.handler, this, action.id);
+                break;
+            default:
+                Bind(wxEVT_MENU, action.handler, this, action.id);
+                break;
+            }
+        }
+        // The actions that follow the history are set by ShowDocumentState instead.
+        if (action.rule != XCommandRules::Rule::none && action.update == XAction::Update::onIdle) {
+            Bind(wxEVT_UPDATE_UI, &XMainFrame::OnUpdateCommand, this, action.id);
+        }
     }
 }
 
@@ -408,8 +399,9 @@ void XMainFrame::OnUnfinishedCommand(wxCommandEvent& event)
 
 void XMainFrame::OnUpdateCommand(wxUpdateUIEvent& event)
 {
+    const XAction* action = XActionTable::Find(event.GetId());
     XCommandRules::Result result;
-    if (!XCommandRules::Evaluate(event.GetId(), CollectCommandState(event.GetId()), result)) {
+    if (action == nullptr || !XCommandRules::Evaluate(action->rule, CollectCommandState(action->rule), result)) {
         event.Skip();
         return;
     }
@@ -419,7 +411,7 @@ void XMainFrame::OnUpdateCommand(wxUpdateUIEvent& event)
     }
 }
 
-XCommandRules::State XMainFrame::CollectCommandState(int id)
+XCommandRules::State XMainFrame::CollectCommandState(XCommandRules::Rule rule)
 {
     XCommandRules::State state;
     state.documentOpen = notebook->GetPageCount() > 0;
@@ -427,7 +419,7 @@ XCommandRules::State XMainFrame::CollectCommandState(int id)
     const XEditContext& context = XEditContext::Get();
     state.hasController = context.GetCurrentController() != nullptr;
     // Asking the clipboard is a round trip to the display server: only for Paste, and only when it could matter.
-    if (id == XCommandIds::idPaste && state.documentOpen && state.hasController) {
+    if (rule == XCommandRules::Rule::paste && state.documentOpen && state.hasController) {
         state.clipboardOffersData = ClipboardOffersData();
     }
 

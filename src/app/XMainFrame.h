@@ -65,9 +65,12 @@ public:
     void ShowDocumentState();
 
 private:
+    // The action table names the handlers below.
+    friend class XActionTable;
+
     void CreateToolBars();
     void CreateNotebook();
-    // Binds the menu and toolbar commands and their update-UI rules.
+    // Binds every action's handler and update-UI rule from the action table.
     void BindCommands();
 
     void OnNew(wxCommandEvent& event);
@@ -84,8 +87,8 @@ private:
     // The one answer of every command whose feature is not there yet.
     void OnUnfinishedCommand(wxCommandEvent& event);
     void OnUpdateCommand(wxUpdateUIEvent& event);
-    // What the enable and check rules look at; the clipboard is asked only for `id` Paste.
-    XCommandRules::State CollectCommandState(int id);
+    // What the enable and check rules look at; the clipboard is asked only for `rule` paste.
+    XCommandRules::State CollectCommandState(XCommandRules::Rule rule);
 
     void OnNotebookPageChanged(wxAuiNotebookEvent& event);
     // The tab's close button: the tab goes through CloseDocument, once the notebook is done with the click.

@@ -1,15 +1,52 @@
 #include "app/XMainMenuBar.h"
 
+#include "app/XActionTable.h"
 #include "app/XCommandIds.h"
 #include "app/XToolImages.h"
 #include "editing/XEditContext.h"
 #include "text/XTextTable.h"
 
 #include <string>
+#include <vector>
 
 namespace
 {
 using Ids = XCommandIds;
+constexpr int separator = XActionTable::separator;
+
+struct MenuLayout
+{
+    const char* titleKey;    // a string literal
+    std::vector<int> items;  // command ids and separators in order
+};
+
+// The menus in order, one group of items a line.
+const MenuLayout menus[] = {
+    {"menu.file.title",
+     {
+         Ids::idNew, Ids::idOpen, separator,
+         Ids::idSave, Ids::idSaveAs, Ids::idSaveAll, separator,
+         Ids::idPageSetup, Ids::idPrintPreview, Ids::idPrint, separator,
+         Ids::idExit,
+     }},
+    {"menu.edit.title",
+     {
+         Ids::idUndo, Ids::idRedo, separator,
+         Ids::idCut, Ids::idCopy, Ids::idPaste, Ids::idDelete, separator,
+         Ids::idSelectAll,
+     }},
+    {"menu.draw.title",
+     {
+         Ids::idSnap, separator,
+         Ids::idRenderPlain, Ids::idRenderCairo, separator,
+         Ids::idGroup, Ids::idUngroup, separator,
+         Ids::idBringToTop, Ids::idSendToBottom, Ids::idBringForward, Ids::idSendBackward,
+     }},
+    {"menu.help.title",
+     {
+         Ids::idAbout,
+     }},
+};
 
 wxString Text(const char* stem, const char* suffix)
 {
@@ -19,83 +56,40 @@ wxString Text(const char* stem, const char* suffix)
 
 XMainMenuBar::XMainMenuBar()
 {
-    Append(CreateFileMenu(), XTextTable::GuiWx("menu.file.title"));
-    Append(CreateEditMenu(), XTextTable::GuiWx("menu.edit.title"));
-    Append(CreateDrawMenu(), XTextTable::GuiWx("menu.draw.title"));
-    Append(CreateHelpMenu(), XTextTable::GuiWx("menu.help.title"));
+    for (const MenuLayout& layout : menus) {
+        wxMenu* menu = new wxMenu;
+        for (int id : layout.items) {
+            if (id == separator) {
+                menu->AppendSeparator();
+                continue;
+            }
+            const XAction* action = XActionTable::Find(id);
+            wxCHECK2_MSG(action != nullptr, continue, "a menu layout names a command without an action");
+            AppendAction(menu, *action);
+        }
+        Append(menu, XTextTable::GuiWx(layout.titleKey));
+    }
+
+    const XEditContext& context = XEditContext::Get();
+    Check(Ids::idSnap, context.IsSnapToGrid());
+    // A radio group ticks its first item when it is made; the edit context decides. Every mode but Cairo
+    // paints with the plain renderer.
+    const bool isCairo = context.GetRenderMode() == XEditContext::RenderCairo;
+    Check(isCairo ? Ids::idRenderCairo : Ids::idRenderPlain, true);
 }
 
-wxMenuItem* XMainMenuBar::AppendCommand(wxMenu* menu, int id, const char* stem, wxItemKind kind)
+void XMainMenuBar::AppendAction(wxMenu* menu, const XAction& action)
 {
-    wxMenuItem* item = new wxMenuItem(menu, id, Text(stem, ".title"), Text(stem, ".status"), kind);
+    wxCHECK_RET(action.kind != XAction::Kind::dropDown && action.kind != XAction::Kind::comboBox,
+                "drop-down tools and combo boxes have no menu item");
+    const wxItemKind kind = action.ItemKind();
+    wxMenuItem* item =
+        new wxMenuItem(menu, action.id, Text(action.stem, ".title"), Text(action.stem, ".status"), kind);
     if (kind == wxITEM_NORMAL) {
-        const wxBitmap image = XToolImages::Get(id);
+        const wxBitmap image = XToolImages::Get(action.id);
         if (image.IsOk()) {
             item->SetBitmap(image);
         }
     }
-    return menu->Append(item);
-}
-
-wxMenu* XMainMenuBar::CreateFileMenu()
-{
-    wxMenu* menu = new wxMenu;
-    AppendCommand(menu, Ids::idNew, "menu.new");
-    AppendCommand(menu, Ids::idOpen, "menu.open");
-    menu->AppendSeparator();
-    AppendCommand(menu, Ids::idSave, "menu.save");
-    AppendCommand(menu, Ids::idSaveAs, "menu.saveas");
-    AppendCommand(menu, Ids::idSaveAll, "menu.saveall");
-    menu->AppendSeparator();
-    AppendCommand(menu, Ids::idPageSetup, "menu.printsetup");
-    AppendCommand(menu, Ids::idPrintPreview, "menu.printpreview");
-    AppendCommand(menu, Ids::idPrint, "menu.print");
-    menu->AppendSeparator();
-    AppendCommand(menu, Ids::idExit, "menu.exit");
-    return menu;
-}
-
-wxMenu* XMainMenuBar::CreateEditMenu()
-{
-    wxMenu* menu = new wxMenu;
-    AppendCommand(menu, Ids::idUndo, "menu.undo");
-    AppendCommand(menu, Ids::idRedo, "menu.redo");
-    menu->AppendSeparator();
-    AppendCommand(menu, Ids::idCut, "menu.cut");
-    AppendCommand(menu, Ids::idCopy, "menu.copy");
-    AppendCommand(menu, Ids::idPaste, "menu.paste");
-    AppendCommand(menu, Ids::idDelete, "menu.delete");
-    menu->AppendSeparator();
-    AppendCommand(menu, Ids::idSelectAll, "menu.selectall");
-    return menu;
-}
-
-wxMenu* XMainMenuBar::CreateDrawMenu()
-{
-    const XEditContext& context = XEditContext::Get();
-    wxMenu* menu = new wxMenu;
-    AppendCommand(menu, Ids::idSnap, "menu.snap", wxITEM_CHECK)->Check(context.IsSnapToGrid());
-    menu->AppendSeparator();
-    wxMenuItem* plain = AppendCommand(menu, Ids::idRenderPlain, "menu.gdinormal", wxITEM_RADIO);
-    wxMenuItem* cairo = AppendCommand(menu, Ids::idRenderCairo, "menu.gdicairo", wxITEM_RADIO);
-    // A radio group ticks its first item when it is made; the edit context decides. Every mode but Cairo
-    // paints with the plain renderer.
-    const bool isCairo = context.GetRenderMode() == XEditContext::RenderCairo;
-    (isCairo ? cairo : plain)->Check(true);
-    menu->AppendSeparator();
-    AppendCommand(menu, Ids::idGroup, "menu.group");
-    AppendCommand(menu, Ids::idUngroup, "menu.ungroup");
-    menu->AppendSeparator();
-    AppendCommand(menu, Ids::idBringToTop, "menu.bringtop");
-    AppendCommand(menu, Ids::idSendToBottom, "menu.bringbottom");
-    AppendCommand(menu, Ids::idBringForward, "menu.bringfront");
-    AppendCommand(menu, Ids::idSendBackward, "menu.bringback");
-    return menu;
-}
-
-wxMenu* XMainMenuBar::CreateHelpMenu()
-{
-    wxMenu* menu = new wxMenu;
-    AppendCommand(menu, Ids::idAbout, "menu.about");
-    return menu;
+    menu->Append(item);
 }

@@ -1,6 +1,6 @@
 // The main toolbar of the main frame: file, print, clipboard and history tools, Lock and Shadow, the drawing-tool
-// radio group, the zoom box and Help. Every tool's label, tip and status text comes from the text table; the
-// frame answers the tools and adds the bar as a docking pane.
+// radio group, the zoom box and Help, built from the action table in the order of its layout list. The frame
+// answers the tools and adds the bar as a docking pane.
 #pragma once
 
 #include "app/XCommandToolBar.h"
@@ -18,5 +18,8 @@ public:
     wxComboBox* GetZoomBox() const { return zoomBox; }
 
 private:
+    // The zoom box, the bar's one combo box.
+    wxControl* CreateBox(int id) override;
+
     wxComboBox* zoomBox = nullptr;  // child control, owned by the window tree
 };

@@ -1,5 +1,6 @@
 #include "app/XStyleToolBar.h"
 
+#include "app/XActionTable.h"
 #include "app/XCommandIds.h"
 
 #include <wx/combobox.h>
@@ -11,6 +12,17 @@
 namespace
 {
 using Ids = XCommandIds;
+constexpr int separator = XActionTable::separator;
+
+// The controls and tools in order, one group a line.
+const std::vector<int> layout = {
+    Ids::idFontFace, Ids::idFontSize, separator,
+    Ids::idBold, Ids::idItalic, Ids::idUnderline, separator,
+    Ids::idAlignLeft, Ids::idAlignCenter, Ids::idAlignRight, separator,
+    Ids::idAlignTop, Ids::idAlignMiddle, Ids::idAlignBottom, separator,
+    Ids::idTextColour, Ids::idLineColour, Ids::idFillColour, separator,
+    Ids::idLineWeight, Ids::idLinePattern, Ids::idLineEnds,
+};
 
 struct SizeEntry
 {
@@ -31,43 +43,24 @@ const SizeEntry sizeEntries[] = {
 XStyleToolBar::XStyleToolBar(wxWindow* parent)
     : XCommandToolBar(parent)
 {
-    CreateFaceBox();
-    CreateSizeBox();
-    AddSeparator();
-    AddCommandTool(Ids::idBold, "font.bold", wxITEM_CHECK);
-    AddCommandTool(Ids::idItalic, "font.italic", wxITEM_CHECK);
-    AddCommandTool(Ids::idUnderline, "font.underline", wxITEM_CHECK);
-    AddSeparator();
-    AddCommandTool(Ids::idAlignLeft, "align.left", wxITEM_RADIO);
-    AddCommandTool(Ids::idAlignCenter, "align.center", wxITEM_RADIO);
-    AddCommandTool(Ids::idAlignRight, "align.right", wxITEM_RADIO);
-    AddSeparator();
-    AddCommandTool(Ids::idAlignTop, "align.top", wxITEM_RADIO);
-    AddCommandTool(Ids::idAlignMiddle, "align.middle", wxITEM_RADIO);
-    AddCommandTool(Ids::idAlignBottom, "align.bottom", wxITEM_RADIO);
-    AddSeparator();
-    AddCommandTool(Ids::idTextColour, "text.color");
-    AddCommandTool(Ids::idLineColour, "line.color");
-    AddCommandTool(Ids::idFillColour, "fill.color");
-    AddSeparator();
-    AddCommandTool(Ids::idLineWeight, "line.weight");
-    AddCommandTool(Ids::idLinePattern, "line.pattern");
-    AddCommandTool(Ids::idLineEnds, "line.ends");
-    for (int id = Ids::idTextColour; id <= Ids::idLineEnds; ++id) {
-        SetToolDropDown(id, true);
-    }
+    AddActions(layout);
     Realize();
 }
 
-void XStyleToolBar::CreateFaceBox()
+wxControl* XStyleToolBar::CreateBox(int id)
+{
+    return id == Ids::idFontFace ? CreateFaceBox() : CreateSizeBox();
+}
+
+wxComboBox* XStyleToolBar::CreateFaceBox()
 {
     const wxArrayString faces = wxFontEnumerator::GetFacenames(wxFONTENCODING_SYSTEM, false);
     faceBox = new wxComboBox(this, Ids::idFontFace, wxString(), wxDefaultPosition, wxSize(faceBoxWidth, -1), faces,
                              wxCB_READONLY | wxCB_SORT, wxDefaultValidator, "comboBox");
-    AddControl(faceBox);
+    return faceBox;
 }
 
-void XStyleToolBar::CreateSizeBox()
+wxComboBox* XStyleToolBar::CreateSizeBox()
 {
     sizeBox = new wxComboBox(this, Ids::idFontSize, wxString(), wxDefaultPosition, wxSize(sizeBoxWidth, -1), 0,
                              nullptr, wxCB_DROPDOWN, wxDefaultValidator, "comboBox");
@@ -75,7 +68,7 @@ void XStyleToolBar::CreateSizeBox()
         sizeBox->Append(wxString::FromUTF8(entry.text), reinterpret_cast<void*>(static_cast<intptr_t>(entry.points)));
     }
     FitComboBox(sizeBox, sizeBoxWidth);
-    AddControl(sizeBox);
+    return sizeBox;
 }
 
 int XStyleToolBar::SizeOfEntry(int index) const

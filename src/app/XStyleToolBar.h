@@ -1,6 +1,7 @@
 // The style toolbar of the main frame: font face and size boxes, bold, italic and underline, the horizontal and
-// vertical text alignment groups, the three colour tools and the line weight, pattern and arrow-end tools. The
-// frame answers the controls and adds the bar as a docking pane below the main toolbar.
+// vertical text alignment groups, the three colour tools and the line weight, pattern and arrow-end tools, built
+// from the action table in the order of its layout list. The frame answers the controls and adds the bar as a
+// docking pane below the main toolbar.
 #pragma once
 
 #include "app/XCommandToolBar.h"
@@ -26,8 +27,10 @@ public:
     int SizeOfEntry(int index) const;
 
 private:
-    void CreateFaceBox();
-    void CreateSizeBox();
+    // The face box or the size box.
+    wxControl* CreateBox(int id) override;
+    wxComboBox* CreateFaceBox();
+    wxComboBox* CreateSizeBox();
 
     wxComboBox* faceBox = nullptr;  // child control, owned by the window tree
     wxComboBox* sizeBox = nullptr;  // child control, owned by the window tree

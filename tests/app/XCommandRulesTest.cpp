@@ -1,4 +1,6 @@
-// The enable and check rules of the main frame's commands, from the state the frame gathers.
+// The enable and check rules of the main frame's commands, from the state the frame gathers: each command's rule
+// as the action table names it.
+#include "app/XActionTable.h"
 #include "app/XCommandIds.h"
 #include "app/XCommandRules.h"
 #include "app/XToolChoice.h"
@@ -14,6 +16,17 @@ namespace
 {
 using Ids = XCommandIds;
 using State = XCommandRules::State;
+
+// The answer of command `id`'s rule; false, and a failure, when the table has no action `id`.
+bool Evaluate(int id, const State& state, XCommandRules::Result& out)
+{
+    const XAction* action = XActionTable::Find(id);
+    if (action == nullptr) {
+        ADD_FAILURE() << "no action " << id;
+        return false;
+    }
+    return XCommandRules::Evaluate(action->rule, state, out);
+}
 
 State NoDocument()
 {
@@ -68,7 +81,7 @@ TEST_P(CommandEnableRules, EnableTheCommandOnlyWhenItCanAct)
 {
     const EnableCase& c = GetParam();
     XCommandRules::Result result;
-    ASSERT_TRUE(XCommandRules::Evaluate(c.id, c.state, result)) << c.what;
+    ASSERT_TRUE(Evaluate(c.id, c.state, result)) << c.what;
     EXPECT_EQ(c.enabled, result.enable) << c.what;
 }
 
@@ -143,22 +156,22 @@ INSTANTIATE_TEST_SUITE_P(Table, CommandEnableRules, ::testing::ValuesIn(enableCa
 
 TEST(CommandRules, CommandsThatAlwaysWorkHaveNoRule)
 {
-    const int ids[] = {Ids::idNew,          Ids::idOpen,         Ids::idExit,        Ids::idSelectAll,
-                       Ids::idSnap,         Ids::idRenderPlain,  Ids::idRenderCairo, Ids::idAbout,
-                       Ids::idZoom,         Ids::idHelpContents, Ids::idWeightItemFirst, Ids::idEndsItemLast};
+    const int ids[] = {Ids::idNew,         Ids::idOpen,        Ids::idExit,  Ids::idSelectAll, Ids::idSnap,
+                       Ids::idRenderPlain, Ids::idRenderCairo, Ids::idAbout, Ids::idZoom,      Ids::idHelpContents};
     for (int id : ids) {
         XCommandRules::Result result;
-        EXPECT_FALSE(XCommandRules::Evaluate(id, NoDocument(), result)) << id;
-        EXPECT_EQ(XCommandRules::Rule::none, XCommandRules::RuleFor(id)) << id;
+        EXPECT_FALSE(Evaluate(id, NoDocument(), result)) << id;
+        ASSERT_NE(nullptr, XActionTable::Find(id)) << id;
+        EXPECT_EQ(XCommandRules::Rule::none, XActionTable::Find(id)->rule) << id;
     }
 }
 
 TEST(CommandRules, EveryCommandWithARuleIsDisabledWithoutADocument)
 {
-    for (int id = Ids::idNew; id <= Ids::idShadow; ++id) {
+    for (const XAction& action : XActionTable::All()) {
         XCommandRules::Result result;
-        if (XCommandRules::Evaluate(id, EverythingButDocument(), result)) {
-            EXPECT_FALSE(result.enable) << id;
+        if (XCommandRules::Evaluate(action.rule, EverythingButDocument(), result)) {
+            EXPECT_FALSE(result.enable) << action.id;
         }
     }
 }
@@ -187,7 +200,7 @@ TEST(CommandRules, AlignmentChecksFollowTheSourceAlignmentBits)
         const bool expected[] = {c.left, c.centre, c.right, c.top, c.middle, c.bottom};
         for (int i = 0; i < 6; ++i) {
             XCommandRules::Result result;
-            ASSERT_TRUE(XCommandRules::Evaluate(ids[i], s, result));
+            ASSERT_TRUE(Evaluate(ids[i], s, result));
             EXPECT_TRUE(result.setsCheck) << c.what;
             EXPECT_EQ(expected[i], result.check) << c.what << " tool " << ids[i];
         }
@@ -199,10 +212,10 @@ TEST(CommandRules, FontChecksFollowTheSourceFontAndTheBoxesHaveNone)
     State s = DocumentWithoutPage();
     s.sourceItalic = true;
     XCommandRules::Result bold, italic, underline, face;
-    XCommandRules::Evaluate(Ids::idBold, s, bold);
-    XCommandRules::Evaluate(Ids::idItalic, s, italic);
-    XCommandRules::Evaluate(Ids::idUnderline, s, underline);
-    XCommandRules::Evaluate(Ids::idFontFace, s, face);
+    Evaluate(Ids::idBold, s, bold);
+    Evaluate(Ids::idItalic, s, italic);
+    Evaluate(Ids::idUnderline, s, underline);
+    Evaluate(Ids::idFontFace, s, face);
     EXPECT_FALSE(bold.check);
     EXPECT_TRUE(italic.check);
     EXPECT_FALSE(underline.check);
@@ -217,15 +230,15 @@ TEST(CommandRules, ShadowAndLockAreTickedFromTheFirstSelectedFigureOnly)
         s.firstSelectedHasShadow = true;
     });
     XCommandRules::Result shadow, lock;
-    XCommandRules::Evaluate(Ids::idShadow, s, shadow);
-    XCommandRules::Evaluate(Ids::idLock, s, lock);
+    Evaluate(Ids::idShadow, s, shadow);
+    Evaluate(Ids::idLock, s, lock);
     EXPECT_TRUE(shadow.setsCheck && shadow.check);
     EXPECT_TRUE(lock.setsCheck);
     EXPECT_FALSE(lock.check);
 
     // A stale mark of a figure that is no longer selected does not tick the tool.
     s.selectionCount = 0;
-    XCommandRules::Evaluate(Ids::idShadow, s, shadow);
+    Evaluate(Ids::idShadow, s, shadow);
     EXPECT_FALSE(shadow.enable);
     EXPECT_FALSE(shadow.check);
 }

@@ -1,0 +1,84 @@
+#include "app/XActionTable.h"
+
+#include "app/XCommandIds.h"
+#include "app/XMainFrame.h"
+
+#include <algorithm>
+
+const std::vector<XAction>& XActionTable::All()
+{
+    using Ids = XCommandIds;
+    using Kind = XAction::Kind;
+    using Rule = XCommandRules::Rule;
+    constexpr XAction::Update byHistory = XAction::Update::onHistoryChange;
+    constexpr XAction::Update onIdle = XAction::Update::onIdle;
+    constexpr XAction::Handler unfinished = &XMainFrame::OnUnfinishedCommand;
+    constexpr XAction::Handler drawingTool = &XMainFrame::OnDrawingTool;
+    constexpr XAction::Handler nothing = nullptr;
+
+    static const std::vector<XAction> actions = {
+        {Ids::idNew, "menu.new", Kind::normal, Rule::none, &XMainFrame::OnNew},
+        {Ids::idOpen, "menu.open", Kind::normal, Rule::none, &XMainFrame::OnOpen},
+        {Ids::idSave, "menu.save", Kind::normal, Rule::save, &XMainFrame::OnSave, byHistory},
+        {Ids::idSaveAs, "menu.saveas", Kind::normal, Rule::documentOpen, &XMainFrame::OnSaveAs},
+        {Ids::idSaveAll, "menu.saveall", Kind::normal, Rule::saveAll, &XMainFrame::OnSaveAll, byHistory},
+        {Ids::idPageSetup, "menu.printsetup", Kind::normal, Rule::documentOpen, unfinished},
+        {Ids::idPrintPreview, "menu.printpreview", Kind::normal, Rule::documentOpen, unfinished},
+        {Ids::idPrint, "menu.print", Kind::normal, Rule::documentOpen, unfinished},
+        {Ids::idExit, "menu.exit", Kind::normal, Rule::none, &XMainFrame::OnExit},
+        {Ids::idCut, "menu.cut", Kind::normal, Rule::selection, unfinished, onIdle, "menu.redo.cut"},
+        {Ids::idCopy, "menu.copy", Kind::normal, Rule::selection, unfinished},
+        {Ids::idDelete, "menu.delete", Kind::normal, Rule::selection, unfinished},
+        {Ids::idPaste, "menu.paste", Kind::normal, Rule::paste, unfinished},
+        {Ids::idUndo, "menu.undo", Kind::normal, Rule::undo, &XMainFrame::OnUndo, byHistory},
+        {Ids::idRedo, "menu.redo", Kind::normal, Rule::redo, &XMainFrame::OnRedo, byHistory},
+        {Ids::idSelectAll, "menu.selectall", Kind::normal, Rule::none, unfinished},
+        {Ids::idSnap, "menu.snap", Kind::check, Rule::none, &XMainFrame::OnSnap},
+        {Ids::idGroup, "menu.group", Kind::normal, Rule::group, unfinished},
+        {Ids::idUngroup, "menu.ungroup", Kind::normal, Rule::ungroup, unfinished},
+        {Ids::idBringToTop, "menu.bringtop", Kind::normal, Rule::selection, nothing},
+        {Ids::idSendToBottom, "menu.bringbottom", Kind::normal, Rule::selection, nothing},
+        {Ids::idBringForward, "menu.bringfront", Kind::normal, Rule::selection, nothing},
+        {Ids::idSendBackward, "menu.bringback", Kind::normal, Rule::selection, nothing},
+        {Ids::idRenderPlain, "menu.gdinormal", Kind::radio, Rule::none, &XMainFrame::OnRenderer},
+        {Ids::idRenderCairo, "menu.gdicairo", Kind::radio, Rule::none, &XMainFrame::OnRenderer},
+        {Ids::idAbout, "menu.about", Kind::normal, Rule::none, unfinished},
+        {Ids::idToolPointer, "tool.pointer", Kind::radio, Rule::documentOpen, drawingTool},
+        {Ids::idToolConnector, "tool.connector", Kind::radio, Rule::documentOpen, drawingTool},
+        {Ids::idToolText, "tool.text", Kind::radio, Rule::documentOpen, drawingTool},
+        {Ids::idToolRect, "tool.rect", Kind::radio, Rule::documentOpen, drawingTool},
+        {Ids::idToolEllipse, "tool.ellipse", Kind::radio, Rule::documentOpen, drawingTool},
+        {Ids::idToolLine, "tool.line", Kind::radio, Rule::documentOpen, drawingTool},
+        {Ids::idToolRotate, "menu.rotate", Kind::radio, Rule::documentOpen, drawingTool},
+        {Ids::idZoom, nullptr, Kind::comboBox, Rule::none, nothing},
+        {Ids::idHelpContents, "help.contents", Kind::normal, Rule::none, nothing},
+        {Ids::idFontFace, nullptr, Kind::comboBox, Rule::styleBox, unfinished},
+        {Ids::idFontSize, nullptr, Kind::comboBox, Rule::styleBox, unfinished},
+        {Ids::idBold, "font.bold", Kind::check, Rule::bold, unfinished},
+        {Ids::idItalic, "font.italic", Kind::check, Rule::italic, unfinished},
+        {Ids::idUnderline, "font.underline", Kind::check, Rule::underline, unfinished},
+        {Ids::idAlignLeft, "align.left", Kind::radio, Rule::alignLeft, unfinished},
+        {Ids::idAlignCenter, "align.center", Kind::radio, Rule::alignCenter, unfinished},
+        {Ids::idAlignRight, "align.right", Kind::radio, Rule::alignRight, unfinished},
+        {Ids::idAlignTop, "align.top", Kind::radio, Rule::alignTop, unfinished},
+        {Ids::idAlignMiddle, "align.middle", Kind::radio, Rule::alignMiddle, unfinished},
+        {Ids::idAlignBottom, "align.bottom", Kind::radio, Rule::alignBottom, unfinished},
+        {Ids::idTextColour, "text.color", Kind::dropDown, Rule::documentOpen, unfinished},
+        {Ids::idLineColour, "line.color", Kind::dropDown, Rule::documentOpen, unfinished},
+        {Ids::idFillColour, "fill.color", Kind::dropDown, Rule::documentOpen, unfinished},
+        {Ids::idLineWeight, "line.weight", Kind::dropDown, Rule::documentOpen, unfinished},
+        {Ids::idLinePattern, "line.pattern", Kind::dropDown, Rule::documentOpen, unfinished},
+        {Ids::idLineEnds, "line.ends", Kind::dropDown, Rule::documentOpen, unfinished},
+        {Ids::idLock, "lock.add", Kind::check, Rule::lock, unfinished},
+        {Ids::idShadow, "shadow.show", Kind::check, Rule::shadow, unfinished},
+    };
+    return actions;
+}
+
+const XAction* XActionTable::Find(int id)
+{
+    const std::vector<XAction>& actions = All();
+    const auto found =
+        std::find_if(actions.begin(), actions.end(), [id](const XAction& action) { return action.id == id; });
+    return found != actions.end() ? &*found : nullptr;
+}
