@@ -4,43 +4,12 @@
 
 #include <memory>
 
-#include <wx/app.h>
-#include <wx/init.h>
-
 #include "render/XBufferedPainter.h"
 #include "render/XCairoPainter.h"
 #include "render/XImageTarget.h"
+#include "XToolkitSession.h"
 
 namespace {
-
-// The benchmark's own main does not start the toolkit; the first benchmark does, once.
-class XToolkitSession
-{
-public:
-    XToolkitSession()
-    {
-        wxApp::SetInstance(new wxApp);
-        static char name[] = "PainterBench";
-        static char* argv[] = {name, nullptr};
-        int argc = 1;
-        started = wxEntryStart(argc, argv) && wxTheApp->CallOnInit();
-    }
-    ~XToolkitSession()
-    {
-        if (started) {
-            wxTheApp->OnExit();
-        }
-        wxEntryCleanup();
-    }
-
-    bool started = false;
-};
-
-bool StartToolkit()
-{
-    static XToolkitSession session;
-    return session.started;
-}
 
 enum PainterKind
 {
@@ -62,7 +31,7 @@ std::unique_ptr<XPainter> MakePainter(int kind, XImageTarget& target)
 
 void DrawRectangles(benchmark::State& state)
 {
-    if (!StartToolkit()) {
+    if (!XToolkitSession::Start()) {
         state.SkipWithError("the toolkit could not start (no display?)");
         return;
     }
