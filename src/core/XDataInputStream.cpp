@@ -230,10 +230,16 @@ XDataInputStream& XDataInputStream::ReadFont(wxFont& font)
         }
         return *this;
     }
+    if (!description.IsEmpty() && description.IsEqual(lastFontDescription)) {
+        font = lastFont;
+        return *this;
+    }
     wxFont parsed;
     if (!description.IsEmpty() && parsed.SetNativeFontInfo(wxString::FromUTF8(description.CStr()))
         && parsed.IsOk()) {
         font = parsed;
+        lastFontDescription = description;
+        lastFont = parsed;
     } else {
         font = DefaultGuiFont();
     }

@@ -8,12 +8,14 @@
 
 #include <cstdint>
 
+#include <wx/font.h>
+
+#include "core/XString.h"
+
 class XIODevice;
 class XMatrix;
 class XPoint;
 class XRect;
-class XString;
-class wxFont;
 
 class XDataInputStream
 {
@@ -63,7 +65,8 @@ public:
     XDataInputStream& ReadMatrix(XMatrix& matrix);
     // Sets `font` from a native font description. An empty or unusable description gives the default GUI font;
     // after a failure a valid `font` is left unchanged and an invalid one becomes the default GUI font, so the
-    // caller never ends up with an invalid font.
+    // caller never ends up with an invalid font. A description equal to the last one parsed gives that very font
+    // (shared, as copies of a font are).
     XDataInputStream& ReadFont(wxFont& font);
 
 private:
@@ -73,4 +76,8 @@ private:
     XIODevice* device;  // not owned; the caller keeps it open while the stream is used
     int32_t byteOrder;
     bool failed;
+    // The figures of a document mostly store one font, and parsing a description costs more than the rest of a
+    // figure's record; sharing the parsed font also saves each figure a copy of its data.
+    XString lastFontDescription;  // empty until a description has been parsed
+    wxFont lastFont;              // parsed from lastFontDescription
 };

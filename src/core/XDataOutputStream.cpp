@@ -162,5 +162,9 @@ XDataOutputStream& XDataOutputStream::WriteFont(const wxFont& font)
     if (!font.IsOk()) {
         return WriteCString("");
     }
-    return WriteCString(font.GetNativeFontInfoDesc().utf8_str());
+    if (!font.IsSameAs(lastFont)) {
+        lastFontDescription = XString(font.GetNativeFontInfoDesc().utf8_str());
+        lastFont = font;
+    }
+    return WriteCString(lastFontDescription.CStr());
 }

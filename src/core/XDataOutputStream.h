@@ -4,12 +4,14 @@
 
 #include <cstdint>
 
+#include <wx/font.h>
+
+#include "core/XString.h"
+
 class XIODevice;
 class XMatrix;
 class XPoint;
 class XRect;
-class XString;
-class wxFont;
 
 class XDataOutputStream
 {
@@ -58,4 +60,8 @@ private:
     XIODevice* device;  // not owned; the caller keeps it open while the stream is used
     int32_t byteOrder;
     bool failed;
+    // Figures mostly share one font, and making its description costs more than the rest of a figure's record.
+    // Holding the font keeps its data from changing: a font whose data is shared copies it before a change.
+    wxFont lastFont;              // the font last described, or invalid
+    XString lastFontDescription;  // its description
 };

@@ -107,3 +107,54 @@ TEST_F(XDataStreamFont, UnusableDescriptionGivesTheDefaultGuiFont)
         EXPECT_EQ(Describe(fromValid), c.failed ? Describe(valid) : Describe(DefaultGuiFont())) << c.what;
     }
 }
+
+// A description equal to the one parsed last gives that font again, sharing its data as copies do; any other is
+// parsed on its own.
+TEST_F(XDataStreamFont, ARepeatedDescriptionSharesTheFontParsedLast)
+{
+    const wxFont first(wxFontInfo(13).FaceName("DejaVu Sans").Bold());
+    const wxFont second(wxFontInfo(9).FaceName("DejaVu Serif").Italic());
+    const std::string unusable = LengthPrefixed("");
+    const std::string stored = LengthPrefixed(Describe(first)) + LengthPrefixed(Describe(first))
+                               + LengthPrefixed(Describe(second)) + unusable + LengthPrefixed(Describe(first));
+    XBuffer buffer(Raw(stored));
+    buffer.Open(XIODevice::ReadOnly);
+    XDataInputStream in(&buffer);
+    wxFont read[5];
+    for (wxFont& font : read) {
+        in.ReadFont(font);
+    }
+    EXPECT_FALSE(in.HasFailed());
+    const std::string expected[5] = {Describe(first), Describe(first), Describe(second), Describe(DefaultGuiFont()),
+                                     Describe(first)};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(Describe(read[i]), expected[i]) << "font " << i;
+    }
+    EXPECT_TRUE(read[1].IsSameAs(read[0]));
+    EXPECT_FALSE(read[2].IsSameAs(read[0]));
+    // Changing one figure's font leaves the others alone.
+    read[1].SetPointSize(30);
+    EXPECT_EQ(read[0].GetPointSize(), 13);
+    EXPECT_EQ(read[4].GetPointSize(), 13);
+}
+
+// A stream describes a font once while its data stays the same; a font changed after being written is
+// described anew.
+TEST_F(XDataStreamFont, AFontChangedAfterBeingWrittenIsStoredWithItsNewDescription)
+{
+    wxFont font(wxFontInfo(13).FaceName("DejaVu Sans"));
+    const wxFont copy = font;
+    const wxFont other(wxFontInfo(9).FaceName("DejaVu Serif"));
+    XBuffer buffer;
+    ASSERT_TRUE(buffer.Open(XIODevice::WriteOnly));
+    XDataOutputStream out(&buffer);
+    out.WriteFont(font).WriteFont(copy);
+    const std::string before = Describe(font);
+    font.SetPointSize(20);
+    font.SetWeight(wxFONTWEIGHT_BOLD);
+    out.WriteFont(font).WriteFont(other).WriteFont(copy).WriteFont(font);
+    const std::string stored(buffer.GetBuffer().Data(), size_t(buffer.GetBuffer().Length()));
+    EXPECT_NE(Describe(font), before);
+    EXPECT_EQ(stored, LengthPrefixed(before) + LengthPrefixed(before) + LengthPrefixed(Describe(font))
+                          + LengthPrefixed(Describe(other)) + LengthPrefixed(before) + LengthPrefixed(Describe(font)));
+}
