@@ -22,6 +22,7 @@
 #include "figures/XFig.h"
 #include "figures/XFigFactory.h"
 #include "figures/XFigLayer.h"
+#include "figures/XLayer.h"
 #include "XToolkitSession.h"
 
 namespace {
@@ -324,6 +325,48 @@ void RawReadFromFile(benchmark::State& state)
     SetCounters(state, bytes.Length());
 }
 
+// A stored drawing of `count` empty plain layers, each with a name of its own.
+XByteArray StoredLayers(int count)
+{
+    XBuffer buffer;
+    buffer.Open(XIODevice::WriteOnly);
+    XDataOutputStream out(&buffer);
+    out.WriteInt32(count);
+    XLayer layer;
+    for (int i = 0; i < count; ++i) {
+        XString name;
+        name.Format("L%d", i);
+        layer.SetName(name);
+        out.WriteString(name).WriteInt32(XLayer::PlainType);
+        layer.Write(out);
+    }
+    out.WriteString(XString());
+    return buffer.GetBuffer();
+}
+
+// The layers of a drawing are few in practice, but a file may hold many: each must cost the same.
+void ReadLayersFromMemory(benchmark::State& state)
+{
+    if (!StartToolkit(state)) {
+        return;
+    }
+    const XByteArray bytes = StoredLayers(int(state.range(0)));
+    for (auto _ : state) {
+        XBuffer buffer(bytes);
+        buffer.Open(XIODevice::ReadOnly);
+        XDataInputStream in(&buffer);
+        DrawingPtr drawing(new XDrawing());
+        if (!drawing->Read(in)) {
+            state.SkipWithError("the drawing could not be read");
+            return;
+        }
+        state.PauseTiming();
+        drawing.reset();
+        state.ResumeTiming();
+    }
+    SetCounters(state, bytes.Length());
+}
+
 void FigureCounts(benchmark::internal::Benchmark* bench)
 {
     bench->ArgName("figs")->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
@@ -340,3 +383,4 @@ BENCHMARK(ReadFromMemory)->Apply(FigureCounts);
 BENCHMARK(RawReadFromMemory)->Apply(FigureCounts);
 BENCHMARK(ReadFromFile)->Apply(FigureCounts);
 BENCHMARK(RawReadFromFile)->Apply(FigureCounts);
+BENCHMARK(ReadLayersFromMemory)->ArgName("layers")->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
