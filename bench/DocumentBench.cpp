@@ -3,7 +3,7 @@
 // tests/support/with-display.
 #include <benchmark/benchmark.h>
 
-#include "BenchToolkit.h"
+#include "XToolkitSession.h"
 
 #include "app/XDocumentFiles.h"
 #include "app/XMainFrame.h"
@@ -35,7 +35,7 @@ XByteArray DocumentOfPages(int pages)
 
 void ReadPages(benchmark::State& state)
 {
-    if (!StartToolkit()) {
+    if (!XToolkitSession::Start()) {
         state.SkipWithError("the toolkit could not start (no display?)");
         return;
     }
@@ -57,7 +57,7 @@ BENCHMARK(ReadPages)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 void OpenInFrame(benchmark::State& state)
 {
-    if (!StartToolkit()) {
+    if (!XToolkitSession::Start()) {
         state.SkipWithError("the toolkit could not start (no display?)");
         return;
     }

@@ -2,16 +2,12 @@
 // makes bitmaps and device contexts through it): run under Xvfb, e.g. tests/support/with-display.
 #include <benchmark/benchmark.h>
 
-#include "BenchToolkit.h"
-
 #include <memory>
-
-#include <wx/app.h>
-#include <wx/init.h>
 
 #include "render/XBufferedPainter.h"
 #include "render/XCairoPainter.h"
 #include "render/XImageTarget.h"
+#include "XToolkitSession.h"
 
 namespace {
 
@@ -35,7 +31,7 @@ std::unique_ptr<XPainter> MakePainter(int kind, XImageTarget& target)
 
 void DrawRectangles(benchmark::State& state)
 {
-    if (!StartToolkit()) {
+    if (!XToolkitSession::Start()) {
         state.SkipWithError("the toolkit could not start (no display?)");
         return;
     }

@@ -3,7 +3,7 @@
 // Needs a display (the strip measures its texts with the toolkit): run under Xvfb, e.g. tests/support/with-display.
 #include <benchmark/benchmark.h>
 
-#include "BenchToolkit.h"
+#include "XToolkitSession.h"
 
 #include <wx/app.h>
 #include <wx/frame.h>
@@ -45,7 +45,7 @@ public:
 
 void AddTabsOneByOne(benchmark::State& state)
 {
-    if (!StartToolkit()) {
+    if (!XToolkitSession::Start()) {
         state.SkipWithError("the toolkit could not start (no display?)");
         return;
     }
@@ -69,7 +69,7 @@ void AddTabsOneByOne(benchmark::State& state)
 
 void SetAllTabs(benchmark::State& state)
 {
-    if (!StartToolkit()) {
+    if (!XToolkitSession::Start()) {
         state.SkipWithError("the toolkit could not start (no display?)");
         return;
     }
@@ -92,7 +92,7 @@ void SetAllTabs(benchmark::State& state)
 // One paint of a shown strip whose selected tab lies in the middle of N tabs.
 void PaintStrip(benchmark::State& state)
 {
-    if (!StartToolkit()) {
+    if (!XToolkitSession::Start()) {
         state.SkipWithError("the toolkit could not start (no display?)");
         return;
     }

@@ -98,7 +98,11 @@ int XBuffer::WriteData(const char* data, int len)
     if (count <= 0) {
         return 0;
     }
-    buffer->Replace(pos, count, data, count);
+    if (pos == buffer->Length()) {
+        buffer->Append(data, count);
+    } else {
+        buffer->Replace(pos, count, data, count);
+    }
     pos += count;
     return count;
 }

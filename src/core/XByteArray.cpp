@@ -44,7 +44,10 @@ bool XByteArray::IsEmpty() const
 
 void XByteArray::Append(const char* data, int n)
 {
-    Insert(Length(), data, n);
+    if (data == nullptr || n <= 0) {
+        return;
+    }
+    value.Detach()->Append(data, n);
 }
 
 void XByteArray::Append(const XByteArray& other)

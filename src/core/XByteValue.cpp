@@ -57,6 +57,13 @@ XByteValue* XByteValue::Empty()
 
 bool XByteValue::Append(const char* bytes, int n)
 {
+    // A buffer filled by many small writes (a stored document) mostly has room left at its end.
+    if (bytes != nullptr && n > 0 && n < capacity - length && !PointsInto(bytes, data, capacity)) {
+        std::memcpy(data + length, bytes, size_t(n));
+        length += n;
+        data[length] = '\0';
+        return true;
+    }
     return Insert(length, bytes, n);
 }
 

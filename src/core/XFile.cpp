@@ -3,13 +3,19 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <stdio_ext.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <string>
 
 X_IMPLEMENT_CLASS(XFile, XIODevice)
 
-XFile::XFile(const XString& path) : path(path), file(nullptr) {}
+XFile::XFile(const XString& path)
+    : path(path), file(nullptr), tracksReads(false), readPosition(0), knownSize(-1)
+{
+}
 
 XFile::~XFile()
 {
@@ -49,6 +55,11 @@ bool XFile::Open(int mode)
     if (file == nullptr) {
         return false;
     }
+    // Only this device uses the stream, so the runtime's locking on every call is pure cost.
+    __fsetlocking(file, FSETLOCKING_BYCALLER);
+    tracksReads = (mode & ReadWrite) == ReadOnly;
+    readPosition = 0;
+    knownSize = tracksReads ? RegularFileSize() : -1;
     ClearMediumError();
     openMode = mode;
     return true;
@@ -63,6 +74,9 @@ int XFile::Close()
         }
         file = nullptr;
     }
+    tracksReads = false;
+    readPosition = 0;
+    knownSize = -1;
     return XIODevice::Close();
 }
 
@@ -94,15 +108,21 @@ int64_t XFile::BytesAvailable() const
     if (file == nullptr) {
         return -1;
     }
-    struct stat info;
-    if (fstat(fileno(file), &info) != 0 || !S_ISREG(info.st_mode)) {
-        return -1;
+    if (tracksReads) {
+        if (knownSize >= 0 && readPosition >= knownSize) {
+            knownSize = RegularFileSize();
+        }
+        if (knownSize < 0) {
+            return -1;
+        }
+        return readPosition >= knownSize ? 0 : knownSize - readPosition;
     }
+    const int64_t size = RegularFileSize();
     const off_t position = ftello(file);
-    if (position < 0) {
+    if (size < 0 || position < 0) {
         return -1;
     }
-    return position >= info.st_size ? 0 : int64_t(info.st_size - position);
+    return position >= size ? 0 : size - int64_t(position);
 }
 
 const XString& XFile::GetPath() const
@@ -117,6 +137,13 @@ int XFile::ReadData(char* buf, int len)
         SetSystemError("[XFile::read]Read Error:", errno);
         return -1;
     }
+    if (tracksReads) {
+        readPosition += int64_t(count);
+        // A short read found the end: here, whatever the size was at Open.
+        if (knownSize >= 0) {
+            knownSize = count < size_t(len) ? readPosition : std::max(knownSize, readPosition);
+        }
+    }
     return int(count);
 }
 
@@ -127,6 +154,15 @@ int XFile::WriteData(const char* data, int len)
         SetSystemError("[XFile::write]Write Error:", errno);
     }
     return int(count);
+}
+
+int64_t XFile::RegularFileSize() const
+{
+    struct stat info;
+    if (fstat(fileno(file), &info) != 0 || !S_ISREG(info.st_mode)) {
+        return -1;
+    }
+    return int64_t(info.st_size);
 }
 
 void XFile::SetSystemError(const char* prefix, int error)

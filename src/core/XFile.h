@@ -27,7 +27,10 @@ public:
     // Flushes the runtime's buffer and asks the system to put the data on disk. False, with HasError() set,
     // when either fails (a device without disk synchronisation counts as synchronised).
     bool Flush() override;
-    // Bytes from the read position to the end of a regular file; -1 for other files or when closed.
+    // Bytes from the read position to the end of a regular file; -1 for other files or when closed. A file opened
+    // only for reading answers without asking the system (documents ask before every string): from its size at
+    // Open and the bytes read since, the size corrected when a read ends early (the file shrank) or runs past it
+    // (the file grew), and looked up again whenever nothing seems left.
     int64_t BytesAvailable() const override;
 
     const XString& GetPath() const;
@@ -38,7 +41,13 @@ protected:
 
 private:
     void SetSystemError(const char* prefix, int error);
+    // The size of the open regular file, or -1.
+    int64_t RegularFileSize() const;
 
     XString path;
     FILE* file;  // owned; open exactly while the device is open, closed by Close() or the destructor
+    // Kept only while the file is open only for reading, where the position moves by reads alone.
+    bool tracksReads;
+    int64_t readPosition;       // bytes read since Open
+    mutable int64_t knownSize;  // the size as last seen, or -1 for a file that is not a regular one
 };

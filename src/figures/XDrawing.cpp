@@ -1,5 +1,8 @@
 #include "figures/XDrawing.h"
 
+#include <string>
+#include <unordered_map>
+
 #include "core/XDataInputStream.h"
 #include "core/XDataOutputStream.h"
 #include "core/XLegacyText.h"
@@ -34,11 +37,16 @@ bool XDrawing::AddLayer(XLayer* layer)
     if (layer == nullptr || layers.Contains(layer) || FindLayer(layer->GetName()) != nullptr) {
         return false;
     }
+    PutOnTop(layer);
+    return true;
+}
+
+void XDrawing::PutOnTop(XLayer* layer)
+{
     layer->IncRef();
     layers.Append(layer);
     layer->AddOwner(owner);
     current = layer;
-    return true;
 }
 
 void XDrawing::SetCurrentLayer(XLayer* layer)
@@ -126,6 +134,11 @@ bool XDrawing::Read(XDataInputStream& in, XReadContext& context)
     if (in.HasFailed() || count < 0 || !in.RequireBytes(int64_t(count) * minLayerEntryBytes)) {
         return fail();
     }
+    // The lowest layer of each name, so that a file of many layers does not cost a walk of the stack for each.
+    std::unordered_map<std::string, XLayer*> byName;
+    for (XLayer* layer : layers) {
+        byName.emplace(layer->GetName().CStr(), layer);
+    }
     for (int32_t i = 0; i < count; ++i) {
         XString name;
         int32_t type = 0;
@@ -134,7 +147,8 @@ bool XDrawing::Read(XDataInputStream& in, XReadContext& context)
         if (in.HasFailed()) {
             return fail();
         }
-        XLayer* existing = FindLayer(name);
+        const auto found = byName.find(name.CStr());
+        XLayer* existing = found != byName.end() ? found->second : nullptr;
         if (existing != nullptr) {
             // The existing layer's own record would be misread as another type's.
             if (existing->GetLayerType() != type || !existing->Read(in, context)
@@ -147,12 +161,14 @@ bool XDrawing::Read(XDataInputStream& in, XReadContext& context)
         if (layer == nullptr) {
             return fail();
         }
-        // A layer whose record names it differently could collide with another layer's name and be refused,
-        // taking the figures just read with it.
-        if (!layer->Read(in, context) || !layer->GetName().IsEqual(name) || !AddLayer(layer)) {
+        // A layer whose record names it differently could collide with another layer's name, taking the figures
+        // just read with it. Named as stored, it is known to be new, as AddLayer would make sure again.
+        if (!layer->Read(in, context) || !layer->GetName().IsEqual(name)) {
             layer->Release();
             return fail();
         }
+        PutOnTop(layer);
+        byName.emplace(name.CStr(), layer);
     }
     XString currentName;
     XLegacyText::ReadText(in, currentName);

@@ -65,6 +65,9 @@ public:
     bool Read(XDataInputStream& in);
 
 private:
+    // Stacks a layer that AddLayer's checks have passed.
+    void PutOnTop(XLayer* layer);
+
     XList<XLayer*> layers;  // bottom first; one reference held on each
     XLayer* current;        // one of `layers`, or null
     const void* owner;      // opaque owner token, not owned

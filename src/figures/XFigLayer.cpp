@@ -64,7 +64,7 @@ void XFigLayer::DoPaint(XPainter& painter)
 
 void XFigLayer::AddFig(XFig* fig)
 {
-    if (fig == nullptr || figs.Contains(fig)) {
+    if (!heldFigs.Insert(fig)) {
         return;
     }
     fig->IncRef();
@@ -73,7 +73,8 @@ void XFigLayer::AddFig(XFig* fig)
 
 void XFigLayer::RemoveFig(XFig* fig)
 {
-    if (figs.Remove(fig)) {
+    if (heldFigs.Remove(fig)) {
+        figs.Remove(fig);
         fig->DecRef();
     }
 }
@@ -84,6 +85,7 @@ void XFigLayer::RemoveAllFigs()
         fig->DecRef();
     }
     figs.Clear();
+    heldFigs.Clear();
 }
 
 XFig* XFigLayer::FigAt(const XPoint& p) const
@@ -129,7 +131,7 @@ int XFigLayer::IndexOf(const XFig* fig) const
 
 void XFigLayer::InsertAt(int index, XFig* fig)
 {
-    if (fig == nullptr || figs.Contains(fig)) {
+    if (!heldFigs.Insert(fig)) {
         return;
     }
     fig->IncRef();

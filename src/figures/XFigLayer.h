@@ -2,6 +2,7 @@
 // connection constraint that joins their ports; editing operations of a drawing land here.
 #pragma once
 
+#include "core/XPointerSet.h"
 #include "figures/XConnectionListener.h"
 #include "figures/XLayer.h"
 
@@ -53,5 +54,6 @@ public:
 
 private:
     XList<XFig*> figs;              // one reference held on each
+    XPointerSet heldFigs;           // the figures of `figs`, so that adding one refuses a figure held already
     XConnectConstrain* constrain;   // owned, or null; this layer is registered as its listener
 };

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -94,6 +95,70 @@ TEST_F(XFileTest, ReadOnlyReadsFromTheStart)
     EXPECT_EQ(file.Read(bytes + 3, 8), 2);
     EXPECT_EQ(std::string(bytes), "hello");
     EXPECT_TRUE(file.AtEnd());
+    EXPECT_EQ(file.BytesAvailable(), 0);
+}
+
+// A file open for reading keeps count of its size and position instead of asking the system before every string.
+// The count must follow a file that another program shortens or lengthens after Open, and never run negative.
+TEST_F(XFileTest, ReadOnlySizeBookkeepingFollowsAFileResizedAfterOpen)
+{
+    constexpr int64_t unchecked = -2;  // an answer the device may still base on the size it saw at Open
+    struct Read
+    {
+        int len;
+        int got;
+        int64_t available;  // BytesAvailable() afterwards
+    };
+    struct Case
+    {
+        const char* what;
+        off_t resizeTo;  // after Open, before the first read; -1 leaves the file alone
+        std::vector<Read> reads;
+    };
+    const Case cases[] = {
+        {"unchanged", -1, {{30, 30, 70}, {70, 70, 0}, {10, 0, 0}}},
+        {"shortened", 40, {{30, 30, unchecked}, {50, 10, 0}, {10, 0, 0}}},
+        {"emptied", 0, {{10, 0, 0}}},
+        {"lengthened, read up to the old end", 150, {{100, 100, 50}, {50, 50, 0}, {1, 0, 0}}},
+        {"lengthened, read past the old end", 150, {{120, 120, 30}, {40, 30, 0}}},
+    };
+    for (const Case& c : cases) {
+        Store(std::string(100, 'x'));
+        XFile file(path.c_str());
+        ASSERT_TRUE(file.Open(XIODevice::ReadOnly)) << c.what;
+        EXPECT_EQ(file.BytesAvailable(), 100) << c.what;
+        if (c.resizeTo >= 0) {
+            ASSERT_EQ(truncate(path.c_str(), c.resizeTo), 0) << c.what;
+        }
+        for (const Read& r : c.reads) {
+            std::vector<char> bytes(size_t(r.len));
+            EXPECT_EQ(file.Read(bytes.data(), r.len), r.got) << c.what << ", reading " << r.len;
+            const int64_t available = file.BytesAvailable();
+            EXPECT_GE(available, 0) << c.what;
+            if (r.available != unchecked) {
+                EXPECT_EQ(available, r.available) << c.what << ", after reading " << r.len;
+            }
+        }
+        file.Close();
+        EXPECT_EQ(file.BytesAvailable(), -1) << c.what;
+        // Opened again, the count starts from the file as it is now.
+        ASSERT_TRUE(file.Open(XIODevice::ReadOnly)) << c.what;
+        EXPECT_EQ(file.BytesAvailable(), c.resizeTo >= 0 ? c.resizeTo : 100) << c.what;
+    }
+}
+
+TEST_F(XFileTest, AFileOpenForWritingTooAsksTheSystemForItsSize)
+{
+    Store(std::string(100, 'x'));
+    XFile file(path.c_str());
+    ASSERT_TRUE(file.Open(XIODevice::ReadWrite));
+    EXPECT_EQ(file.BytesAvailable(), 100);
+    char bytes[30];
+    ASSERT_EQ(file.Read(bytes, 30), 30);
+    EXPECT_EQ(file.BytesAvailable(), 70);
+    ASSERT_EQ(truncate(path.c_str(), 150), 0);
+    EXPECT_EQ(file.BytesAvailable(), 120);
+    ASSERT_EQ(truncate(path.c_str(), 20), 0);
     EXPECT_EQ(file.BytesAvailable(), 0);
 }
 

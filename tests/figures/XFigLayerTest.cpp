@@ -113,6 +113,59 @@ TEST(XFigLayer, AFigureIsHeldOnceHoweverOftenItIsAdded)
     EXPECT_EQ(layer.GetFigs().Count(), 1);
 }
 
+TEST(XFigLayer, AFigureTakenOutCanComeBackAndIsThenHeldOnceAgain)
+{
+    enum Way
+    {
+        ByRemoveFig,
+        ByRemoveAllFigs,
+    };
+    struct Case
+    {
+        Way removal;
+        bool byInsertAt;  // else by AddFig
+    };
+    const Case cases[] = {{ByRemoveFig, false}, {ByRemoveFig, true}, {ByRemoveAllFigs, false}, {ByRemoveAllFigs, true}};
+    for (const Case& c : cases) {
+        XFigLayer layer(nullptr);
+        // Enough figures that the layer's bookkeeping grows several times.
+        std::vector<XFig*> figs;
+        for (int i = 0; i < 200; ++i) {
+            figs.push_back(new XFig(i, 0, 1, 1));
+            figs.back()->IncRef();
+            layer.AddFig(figs.back());
+        }
+        XFig* moved = figs[57];
+        if (c.removal == ByRemoveFig) {
+            layer.RemoveFig(moved);
+        } else {
+            layer.RemoveAllFigs();
+        }
+        EXPECT_EQ(layer.IndexOf(moved), -1);
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            if (c.byInsertAt) {
+                layer.InsertAt(0, moved);
+            } else {
+                layer.AddFig(moved);
+            }
+        }
+        const int expectedCount = c.removal == ByRemoveFig ? 200 : 1;
+        EXPECT_EQ(layer.GetFigs().Count(), expectedCount) << c.removal << " " << c.byInsertAt;
+        EXPECT_EQ(layer.IndexOf(moved), c.byInsertAt ? 0 : expectedCount - 1) << c.removal << " " << c.byInsertAt;
+        EXPECT_EQ(moved->GetRefCount(), 2);
+        // Every figure still in the layer is refused a second time.
+        for (XFig* fig : figs) {
+            layer.AddFig(fig);
+        }
+        EXPECT_EQ(layer.GetFigs().Count(), 200) << c.removal << " " << c.byInsertAt;
+        layer.RemoveAllFigs();
+        for (XFig* fig : figs) {
+            EXPECT_EQ(fig->GetRefCount(), 1);
+            fig->Release();
+        }
+    }
+}
+
 TEST(XFigLayer, IndexOfCountsFromTheBottom)
 {
     XFigLayer layer(nullptr);
