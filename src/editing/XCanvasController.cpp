@@ -17,7 +17,12 @@
 X_IMPLEMENT_POOLED(XCanvasController, 2)
 
 XCanvasController::XCanvasController(XCanvasView* view, XDrawing* drawing, XCmdManager* history)
-    : view(view), drawing(drawing), history(history), tools(new XToolStack(this)), hoverFig(nullptr), cursorLocked(false)
+    : view(view),
+      drawing(drawing),
+      history(history),
+      tools(new XToolStack(this)),
+      hoverFig(nullptr),
+      cursorLocked(false)
 {
     drawing->IncRef();
     SetTool(XEditContext::Get().GetTool());

@@ -25,22 +25,6 @@
 
 namespace
 {
-// The ids of every page's layers and figures in the order a document holds them.
-std::vector<int32_t> Ids(const XProject& project)
-{
-    std::vector<int32_t> ids;
-    for (int i = 0; i < project.GetPageCount(); ++i) {
-        const std::vector<int32_t> page = IdsInWriteOrder(*project.GetPage(i)->GetDrawing());
-        ids.insert(ids.end(), page.begin(), page.end());
-    }
-    return ids;
-}
-
-XByteArray Bytes(const XProject& project)
-{
-    return Written([&](XDataOutputStream& out) { EXPECT_TRUE(project.Write(out)); });
-}
-
 struct XReadResult
 {
     bool ok = false;
@@ -74,7 +58,7 @@ constexpr int countAt = setupAt + setupBytes;
 
 TEST(ProjectFile, StartsWithMagicTagAndVersion)
 {
-    const XByteArray bytes = Bytes(*SampleDocument({"one"}));
+    const XByteArray bytes = DocumentBytes(*SampleDocument({"one"}));
     EXPECT_EQ("E0 8F 92 4B 00 00 00 06 2E 58 46 44 2E 00 00 00 00 01", Hex(XByteArray(bytes.Data(), headerBytes)));
 }
 
@@ -85,7 +69,7 @@ TEST(ProjectFile, WritesPagesInDocumentOrderAndTheShownPage)
     document->DeletePage(1);
     document->GetHistory().Undo();
 
-    XReadResult read = ReadDocument(Bytes(*document));
+    XReadResult read = ReadDocument(DocumentBytes(*document));
     ASSERT_TRUE(read.ok);
     EXPECT_EQ("a [b] c", Pages(*read.project));
     EXPECT_FALSE(read.project->IsModified());
@@ -94,7 +78,7 @@ TEST(ProjectFile, WritesPagesInDocumentOrderAndTheShownPage)
 
 TEST(ProjectFile, ReadsVersionsUpToItsOwnAndRefusesNewerOnes)
 {
-    const XByteArray bytes = Bytes(*SampleDocument({"one"}));
+    const XByteArray bytes = DocumentBytes(*SampleDocument({"one"}));
     struct Case
     {
         int32_t version;
@@ -118,7 +102,7 @@ TEST(ProjectFile, ReadsVersionsUpToItsOwnAndRefusesNewerOnes)
 
 TEST(ProjectFile, RefusesAForeignMagicNumberOrTag)
 {
-    const XByteArray bytes = Bytes(*SampleDocument({"one"}));
+    const XByteArray bytes = DocumentBytes(*SampleDocument({"one"}));
     struct Case
     {
         const char* what;
@@ -167,7 +151,7 @@ TEST(ProjectFile, PrintSettingsAndPageSetupSurviveARoundTripByteForByte)
     setup.SetPaperId(wxPAPER_A3);
     setup.SetPaperSize(wxSize(297, 420));
     document->ChangePrintSetup(print, setup);
-    const XByteArray bytes = Bytes(*document);
+    const XByteArray bytes = DocumentBytes(*document);
 
     XReadResult read = ReadDocument(bytes);
     ASSERT_TRUE(read.ok);
@@ -193,12 +177,13 @@ TEST(ProjectFile, PrintSettingsAndPageSetupSurviveARoundTripByteForByte)
     EXPECT_EQ(wxSize(297, 420), read.project->GetPageSize());
     EXPECT_FALSE(read.project->IsModified());
 
-    EXPECT_TRUE(SameExceptIds(bytes, Ids(*document), Bytes(*read.project), Ids(*read.project)));
+    EXPECT_TRUE(
+        SameExceptIds(bytes, DocumentIds(*document), DocumentBytes(*read.project), DocumentIds(*read.project)));
 }
 
 TEST(ProjectFile, ReadsAPrinterNameStoredInTheChineseCodePage)
 {
-    const XByteArray bytes = Bytes(*SampleDocument({"one"}));
+    const XByteArray bytes = DocumentBytes(*SampleDocument({"one"}));
     // The empty printer name (00 00 00 01 00) becomes 打印 in GBK: B4 F2 D3 A1.
     const int nameAt = printAt + 1 + 4 + 1 + 4 + 4 + 4 + 4;
     XByteArray legacy(bytes.Data(), nameAt);
@@ -213,7 +198,7 @@ TEST(ProjectFile, ReadsAPrinterNameStoredInTheChineseCodePage)
 
 TEST(ProjectFile, RefusesImpossibleSettingsCountsAndIndexes)
 {
-    const XByteArray bytes = Bytes(*SampleDocument({"one", "two"}));
+    const XByteArray bytes = DocumentBytes(*SampleDocument({"one", "two"}));
     const int afterPages = bytes.Length() - 4;
     struct Case
     {
@@ -257,7 +242,7 @@ TEST(ProjectFile, RefusesImpossibleSettingsCountsAndIndexes)
 
 TEST(ProjectFile, EveryTruncationIsRefused)
 {
-    const XByteArray bytes = Bytes(*SampleDocument({"one", "two"}, 1));
+    const XByteArray bytes = DocumentBytes(*SampleDocument({"one", "two"}, 1));
     for (int length = 0; length < bytes.Length(); ++length) {
         XReadResult read = ReadDocument(XByteArray(bytes.Data(), length));
         EXPECT_FALSE(read.ok) << length;
@@ -271,7 +256,7 @@ TEST(ProjectFile, EveryTruncationIsRefused)
 
 TEST(ProjectFile, DamagedBytesNeverCrashOrOpenHalfADocument)
 {
-    const XByteArray bytes = Bytes(*SampleDocument({"one", "two"}, 1));
+    const XByteArray bytes = DocumentBytes(*SampleDocument({"one", "two"}, 1));
     const unsigned char values[] = {0x00, 0x01, 0x7F, 0x80, 0xFF};
     for (int at = 0; at < bytes.Length(); ++at) {
         for (unsigned char value : values) {
@@ -362,7 +347,7 @@ TEST_F(ProjectFileOnDisk, EditedThroughCommandsSavedAndReadAgainGivesTheSameByte
     std::unique_ptr<XProject> document(XProject::NewDocument());
     document->GetPage(0)->GetDrawing()->AddFig(new XFig(10, 20, 30, 40));
     const int counter = XFigLayer::GetLayerCounter();
-    const XByteArray original = Bytes(*document);
+    const XByteArray original = DocumentBytes(*document);
 
     document->AddPage();
     document->AddPage();
@@ -383,12 +368,12 @@ TEST_F(ProjectFileOnDisk, EditedThroughCommandsSavedAndReadAgainGivesTheSameByte
     XFigLayer::SetLayerCounter(counter);
     ASSERT_TRUE(document->Save(Path("edited.xfd"), error)) << error.CStr();
     const XByteArray saved = FileBytes(Path("edited.xfd"));
-    EXPECT_EQ(Bytes(*document), saved);
+    EXPECT_EQ(DocumentBytes(*document), saved);
 
     XProject loaded;
     ASSERT_TRUE(loaded.Load(Path("edited.xfd"), error)) << error.CStr();
     XFigLayer::SetLayerCounter(counter);
-    EXPECT_TRUE(SameExceptIds(saved, Ids(*document), Bytes(loaded), Ids(loaded)));
+    EXPECT_TRUE(SameExceptIds(saved, DocumentIds(*document), DocumentBytes(loaded), DocumentIds(loaded)));
     EXPECT_EQ(1, loaded.GetPage(0)->GetDrawing()->GetFigs().Count());
 
     while (document->GetHistory().GetUndoCount() > 0) {
@@ -396,14 +381,14 @@ TEST_F(ProjectFileOnDisk, EditedThroughCommandsSavedAndReadAgainGivesTheSameByte
     }
     EXPECT_TRUE(document->IsModified());  // the state saved was the edited one
     XFigLayer::SetLayerCounter(counter);
-    EXPECT_EQ(Hex(original), Hex(Bytes(*document)));
+    EXPECT_EQ(Hex(original), Hex(DocumentBytes(*document)));
 }
 
 TEST_F(ProjectFileOnDisk, AFailedReadLeavesTheLayerCounterAsItWas)
 {
     std::unique_ptr<XProject> document = SampleDocument({"one", "two"});
     XFigLayer::SetLayerCounter(500);
-    const XByteArray bytes = Bytes(*document);
+    const XByteArray bytes = DocumentBytes(*document);
     XFigLayer::SetLayerCounter(7);
     // The second page's drawing is cut off: the first page's figure layer has set the counter by then.
     EXPECT_FALSE(ReadDocument(XByteArray(bytes.Data(), bytes.Length() - 30)).ok);

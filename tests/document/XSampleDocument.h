@@ -1,10 +1,14 @@
-// Documents for the document tests: made through the project's own operations, and shown as a line of page
-// names.
+// Documents for the document tests: made through the project's own operations, shown as a line of page names,
+// and their stored form with the ids of the objects it holds.
 #pragma once
 
 #include "document/XPage.h"
 #include "document/XProject.h"
+#include "figures/XDrawing.h"
+#include "figures/XRecordTestSupport.h"
+#include "support/StreamTestSupport.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,4 +37,21 @@ inline std::unique_ptr<XProject> SampleDocument(const std::vector<const char*>& 
     project->SwitchPage(shown);
     project->GetHistory().MarkSaved();
     return project;
+}
+
+// The stored form of the document.
+inline XByteArray DocumentBytes(const XProject& project)
+{
+    return Written([&](XDataOutputStream& out) { EXPECT_TRUE(project.Write(out)); });
+}
+
+// The ids of every page's layers and figures in the order the stored form holds them.
+inline std::vector<int32_t> DocumentIds(const XProject& project)
+{
+    std::vector<int32_t> ids;
+    for (int i = 0; i < project.GetPageCount(); ++i) {
+        const std::vector<int32_t> page = IdsInWriteOrder(*project.GetPage(i)->GetDrawing());
+        ids.insert(ids.end(), page.begin(), page.end());
+    }
+    return ids;
 }

@@ -2,11 +2,10 @@
 // a process that has no display and never starts the window system.
 #include "document/XPage.h"
 #include "document/XProject.h"
+#include "document/XSampleDocument.h"
 #include "figures/XDrawing.h"
 #include "figures/XFig.h"
 #include "figures/XFigLayer.h"
-#include "figures/XRecordTestSupport.h"
-#include "support/StreamTestSupport.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -16,23 +15,6 @@
 #include <memory>
 #include <string>
 
-namespace
-{
-XByteArray Bytes(const XProject& project)
-{
-    return Written([&](XDataOutputStream& out) { EXPECT_TRUE(project.Write(out)); });
-}
-
-std::vector<int32_t> Ids(const XProject& project)
-{
-    std::vector<int32_t> ids;
-    for (int i = 0; i < project.GetPageCount(); ++i) {
-        const std::vector<int32_t> page = IdsInWriteOrder(*project.GetPage(i)->GetDrawing());
-        ids.insert(ids.end(), page.begin(), page.end());
-    }
-    return ids;
-}
-} // namespace
 
 TEST(ProjectWithoutDisplay, IsMadeEditedSavedAndReadWithoutTheWindowSystem)
 {
@@ -64,9 +46,9 @@ TEST(ProjectWithoutDisplay, IsMadeEditedSavedAndReadWithoutTheWindowSystem)
     EXPECT_EQ(XString("平面图"), read.GetPage(1)->GetName());
     EXPECT_EQ(1, read.GetPage(0)->GetDrawing()->GetFigs().Count());
     XFigLayer::SetLayerCounter(counter);
-    const XByteArray saved = Bytes(*document);
+    const XByteArray saved = DocumentBytes(*document);
     XFigLayer::SetLayerCounter(counter);
-    EXPECT_TRUE(SameExceptIds(saved, Ids(*document), Bytes(read), Ids(read)));
+    EXPECT_TRUE(SameExceptIds(saved, DocumentIds(*document), DocumentBytes(read), DocumentIds(read)));
 
     const std::string command = std::string("rm -rf '") + folder + "'";
     EXPECT_EQ(0, std::system(command.c_str()));
@@ -78,7 +60,7 @@ TEST(ProjectWithoutDisplay, AThousandPagesReadWithoutAnyWindow)
     for (int i = 1; i < 1000; ++i) {
         document->AddPage();
     }
-    const XByteArray bytes = Bytes(*document);
+    const XByteArray bytes = DocumentBytes(*document);
     XBuffer buffer(bytes);
     ASSERT_TRUE(buffer.Open(XIODevice::ReadOnly));
     XDataInputStream in(&buffer);
