@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <initializer_list>
 
 #include "core/XDataInputStream.h"
 #include "core/XDataOutputStream.h"
 #include "core/XLegacyText.h"
 #include "figures/XConnObject.h"
+#include "figures/XFigBounds.h"
 #include "figures/XFigDefaults.h"
 #include "figures/XFigFactory.h"
 #include "figures/XGeomState.h"
@@ -37,16 +37,6 @@ XFill DefaultShadowFill()
 XMatrix Translation(double dx, double dy)
 {
     return XMatrix(1.0, 0.0, 0.0, 1.0, dx, dy);
-}
-
-bool AllFinite(std::initializer_list<double> values)
-{
-    for (double value : values) {
-        if (!std::isfinite(value)) {
-            return false;
-        }
-    }
-    return true;
 }
 
 }  // namespace
@@ -441,8 +431,7 @@ bool XFig::Read(XDataInputStream& in, XReadContext& context)
     if (in.HasFailed()) {
         return false;
     }
-    const XMatrix& m = transform;
-    if (!AllFinite({x, y, w, h, cx, cy, m.xx, m.yx, m.xy, m.yy, m.x0, m.y0})) {
+    if (!XFigBounds::AreCoordinates({x, y, w, h, cx, cy}) || !XFigBounds::IsTransform(transform)) {
         return in.Reject();
     }
     context.MapId(storedId, this);
@@ -466,7 +455,7 @@ bool XFig::Read(XDataInputStream& in, XReadContext& context)
     if (in.HasFailed()) {
         return false;
     }
-    if (!AllFinite({shadowOffset.x, shadowOffset.y})) {
+    if (!XFigBounds::AreCoordinates({shadowOffset.x, shadowOffset.y})) {
         return in.Reject();
     }
     if (kind == XConnObject::noKind) {

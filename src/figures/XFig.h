@@ -109,9 +109,9 @@ public:
     // written as false: it only lives while a drag tool moves the figure.
     virtual void Write(XDataOutputStream& out) const;
     // Reads what Write wrote into a figure made for reading (Initialize(2)), entering the stored id in
-    // `context`. False, with the stream failed, at the first short read, oversized string, non-finite coordinate
-    // or unknown connection-object kind; the caller then discards the figure. Transient state (drag-hidden) is
-    // cleared whatever the record says.
+    // `context`. False, with the stream failed, at the first short read, oversized string, geometry outside
+    // XFigBounds (box, centre, transform, shadow offset) or unknown connection-object kind; the caller then
+    // discards the figure. Transient state (drag-hidden) is cleared whatever the record says.
     virtual bool Read(XDataInputStream& in, XReadContext& context);
     // A new record of the geometry for undo; the caller takes it.
     virtual XGeomState* SaveGeometry() const;

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
 
 #include "figures/XConnObject.h"
+#include "figures/XFigBounds.h"
 #include "figures/XFigFactory.h"
 #include "figures/XReadContext.h"
 #include "figures/XRecordTestSupport.h"
@@ -197,8 +199,137 @@ TEST(XFigRecord, NonFiniteGeometryIsRefused)
                 << field.name << " = " << value;
         }
     }
-    FigPtr copy = NewFig();
-    EXPECT_TRUE(ReadFig(PatchedDouble(bytes, geometryOffset, -1e300), *copy));
+}
+
+// Values no document of this program holds, field by field.
+TEST(XFigRecord, GeometryBeyondTheBoundsIsRefused)
+{
+    FigPtr fig = RichFig();
+    const XByteArray bytes = Stored(*fig);
+    const int shadowOffset = bytes.Length() - 4 - 16;
+    const double beyond = std::nextafter(XFigBounds::maxCoordinate, std::numeric_limits<double>::infinity());
+    const double beyondLinear = std::nextafter(XFigBounds::maxLinear, std::numeric_limits<double>::infinity());
+    struct Case
+    {
+        const char* field;
+        int offset;
+        double value;
+    };
+    const Case cases[] = {
+        {"x", geometryOffset, -1e300},         {"x", geometryOffset, beyond},
+        {"y", geometryOffset + 8, -beyond},    {"w", geometryOffset + 16, 1e15},
+        {"w", geometryOffset + 16, -beyond},   {"h", geometryOffset + 24, beyond},
+        {"cx", geometryOffset + 32, 1e12},     {"cy", geometryOffset + 40, -beyond},
+        {"xx", matrixOffset, -beyondLinear},   {"yx", matrixOffset + 8, 1e10},
+        {"xy", matrixOffset + 16, 1e5},        {"yy", matrixOffset + 24, 262144},
+        {"x0", matrixOffset + 32, 1e12},       {"y0", matrixOffset + 40, -beyond},
+        {"shadow x", shadowOffset, beyond},    {"shadow y", shadowOffset + 8, -1e9},
+    };
+    for (const Case& c : cases) {
+        FigPtr copy = NewFig();
+        EXPECT_FALSE(ReadFig(PatchedDouble(bytes, c.offset, c.value), *copy)) << c.field << " = " << c.value;
+    }
+}
+
+// The transforms fuzzing found (with the dashed pen that made the first one hang a stroke) and transforms that
+// cannot be inverted.
+TEST(XFigRecord, ImpossibleTransformsAreRefused)
+{
+    struct Case
+    {
+        const char* what;
+        XMatrix transform;
+    };
+    const Case cases[] = {
+        {"stretched until a dashed stroke never ends", XMatrix(1, 1e10, 0, 1, 0, 0)},
+        {"moved beyond the toolkit's range", XMatrix(1, 0, 0, 1, 1e12, 0)},
+        {"scaled until the font size turns negative", XMatrix(1, 0, 0, 262144, 0, 0)},
+        {"collapsed to a point", XMatrix(0, 0, 0, 0, 10, 10)},
+        {"collapsed onto a line", XMatrix(2, 1, 4, 2, 0, 0)},
+        {"shrunk 10^7 times each way", XMatrix(1e-7, 0, 0, 1e-7, 0, 0)},
+    };
+    for (const Case& c : cases) {
+        FigPtr fig = RichFig();
+        XPen dashed = fig->GetPen();
+        dashed.SetStyle(XPen::Dash);
+        ASSERT_GT(dashed.GetDashes().Count(), 0);
+        fig->SetPen(dashed);
+        fig->SetTransform(c.transform);
+        FigPtr copy = NewFig();
+        EXPECT_FALSE(ReadFig(Stored(*fig), *copy)) << c.what;
+    }
+}
+
+// Geometry the program makes at the edges of what it allows: figures at the far corners of the largest page
+// (2^20 pixels wide and tall, its origin within ±2^20), moved, rotated, sheared and scaled up and down as a group
+// scales its members; each is read and written again unchanged.
+TEST(XFigRecord, BelievableExtremeGeometryIsReadAndWrittenAgainUnchanged)
+{
+    const double page = 1 << 20;
+    const double far = 2 * page;
+    // A group scaling its members by `s` about (px, py), after their own transform.
+    auto scaleAbout = [](XFig& fig, double s, double px, double py) {
+        fig.SetTransform(fig.GetTransform().Multiply(XMatrix(s, 0, 0, s, px - s * px, py - s * py)));
+    };
+    struct Case
+    {
+        const char* what;
+        std::function<FigPtr()> make;
+    };
+    const Case cases[] = {
+        {"rotated at the far corner",
+         [&] {
+             FigPtr fig(new XFig(far - 300, far - 200, 300, 200));
+             fig->Rotate(137);
+             return fig;
+         }},
+        {"turned half round and scaled up 60 times about the far corner",
+         [&] {
+             FigPtr fig(new XFig(far - 300, far - 200, 300, 200));
+             fig->Rotate(180);
+             scaleAbout(*fig, 60, far, far);
+             return fig;
+         }},
+        {"rotated and shrunk 10^4 times about the near corner",
+         [&] {
+             FigPtr fig(new XFig(-page, -page, page, page));
+             fig->Rotate(45);
+             scaleAbout(*fig, 1e-4, -page, -page);
+             return fig;
+         }},
+        {"as large as the page, sheared and moved from corner to corner",
+         [&] {
+             FigPtr fig(new XFig(-page, -page, page, page));
+             fig->Shear(0.5, 0.25);
+             fig->Move(2 * page, 2 * page);
+             return fig;
+         }},
+        {"rotated about a centre at the opposite corner",
+         [&] {
+             FigPtr fig(new XFig(far - 10, -page, 10, 10));
+             fig->SetCenter(-page, far);
+             fig->Rotate(-90);
+             return fig;
+         }},
+        {"scaled up as far as a transform may be",
+         [&] {
+             FigPtr fig(new XFig(0, 0, 2, 1));
+             scaleAbout(*fig, XFigBounds::maxLinear, 0, 0);
+             return fig;
+         }},
+    };
+    for (const Case& c : cases) {
+        FigPtr fig = c.make();
+        fig->SetShadow(true);
+        fig->SetShadowOffset(XPoint(-400, 300));
+        const XByteArray bytes = Stored(*fig);
+        FigPtr copy = NewFig();
+        ASSERT_TRUE(ReadFig(bytes, *copy)) << c.what;
+        EXPECT_EQ(copy->GetTransform(), fig->GetTransform()) << c.what;
+        EXPECT_EQ(copy->GetRect(), fig->GetRect()) << c.what;
+        EXPECT_EQ(copy->GetCenter(), fig->GetCenter()) << c.what;
+        EXPECT_TRUE(SameExceptIds(bytes, {fig->GetId()}, Stored(*copy), {copy->GetId()})) << c.what;
+    }
 }
 
 TEST(XFigRecord, EveryTruncationIsRefused)
