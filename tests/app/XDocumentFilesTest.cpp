@@ -37,6 +37,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -335,6 +336,68 @@ TEST_F(DocumentFiles, HostileCountsAndLengthsAreRefused)
     EXPECT_GT(refused, 0);
     wxTheApp->ProcessIdle();
     EXPECT_EQ(windows, notebook->GetChildren().GetCount());
+}
+
+// A figure whose geometry no document of the program holds (the transforms fuzzing found to hang or break the
+// paint, with the dashed pen of the first) makes the whole file refused and opened nowhere; the same figure
+// rotated and scaled at the far corner of the largest page opens.
+TEST_F(DocumentFiles, AFigureOfImpossibleGeometryIsRefusedWithoutATrace)
+{
+    NewDocument();
+    XCanvasController* current = XEditContext::Get().GetCurrentController();
+    const size_t windows = notebook->GetChildren().GetCount();
+    const double far = 2 * XPage::maxPageExtent;
+    struct Case
+    {
+        const char* what;
+        std::function<void(XFig&)> shape;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"rotated and scaled up 20 times about the far corner",
+         [&](XFig& fig) {
+             fig.Rotate(150);
+             fig.SetTransform(fig.GetTransform().Multiply(XMatrix(20, 0, 0, 20, -19 * far, -19 * far)));
+         },
+         true},
+        {"stretched until a dashed stroke never ends",
+         [](XFig& fig) { fig.SetTransform(XMatrix(1, 1e10, 0, 1, 0, 0)); }, false},
+        {"moved beyond the toolkit's range", [](XFig& fig) { fig.SetTransform(XMatrix(1, 0, 0, 1, 1e12, 0)); },
+         false},
+        {"scaled until the font size turns negative",
+         [](XFig& fig) { fig.SetTransform(XMatrix(1, 0, 0, 262144, 0, 0)); }, false},
+    };
+    const std::string path = PathOf("figure.xfd");
+    for (const Case& c : cases) {
+        // Written with no window: painting the hostile figures is what must never happen.
+        std::unique_ptr<XProject> written(XProject::NewDocument());
+        auto* fig = new XFig(far - 300, far - 200, 300, 200);
+        fig->SetPen(XPen(XColour::Black(), 2.0, XPen::Dash));
+        fig->SetText("文字 text");
+        c.shape(*fig);
+        written->GetPage(0)->GetDrawing()->AddFig(fig);
+        XString error;
+        ASSERT_TRUE(written->Save(XString(path.c_str()), error)) << error.CStr();
+        const int layerCounter = XFigLayer::GetLayerCounter();
+
+        script.errors.clear();
+        if (c.opens) {
+            ASSERT_TRUE(files->OpenPath(path)) << c.what;
+            const XList<XFig*>& figs = PageOf(Document(1), 0)->GetDrawing()->GetFigs();
+            ASSERT_EQ(1, figs.Count()) << c.what;
+            EXPECT_EQ(fig->GetTransform(), (*figs.begin())->GetTransform()) << c.what;
+            EXPECT_TRUE(frame->CloseDocument(Document(1))) << c.what;
+            continue;
+        }
+        EXPECT_FALSE(files->OpenPath(path)) << c.what;
+        ASSERT_EQ(1u, script.errors.size()) << c.what;
+        EXPECT_EQ(Utf8("无法识别的文件格式"), script.errors[0].first) << c.what;
+        EXPECT_EQ(1u, notebook->GetPageCount()) << c.what;
+        EXPECT_EQ(current, XEditContext::Get().GetCurrentController()) << c.what;
+        EXPECT_EQ(layerCounter, XFigLayer::GetLayerCounter()) << c.what;
+    }
+    wxTheApp->ProcessIdle();
+    EXPECT_EQ(windows, notebook->GetChildren().GetCount()) << "no window of a refused file is left";
 }
 
 TEST_F(DocumentFiles, OpeningReportsNewerVersionsAndMissingFiles)
