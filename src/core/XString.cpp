@@ -174,7 +174,7 @@ bool XString::IsEmpty() const
     return Body()->length == 0;
 }
 
-wxString XString::ToWx() const
+XString XString::ToValidUtf8() const
 {
     const auto* bytes = reinterpret_cast<const unsigned char*>(CStr());
     const size_t size = size_t(Length());
@@ -197,11 +197,17 @@ wxString XString::ToWx() const
             i += size_t(n);
         }
     }
-    // The toolkit's conversion yields an empty text for any malformed input, hence the repair above.
     if (!anyBad) {
-        return wxString::FromUTF8(CStr(), size);
+        return *this;
     }
-    return wxString::FromUTF8(repaired.data(), repaired.size());
+    return XString(repaired.data(), int(repaired.size()));
+}
+
+wxString XString::ToWx() const
+{
+    // The toolkit's conversion yields an empty text for any malformed input, hence the repair first.
+    const XString valid = ToValidUtf8();
+    return wxString::FromUTF8(valid.CStr(), size_t(valid.Length()));
 }
 
 bool XString::IsUtf8(const char* bytes, int len)

@@ -36,12 +36,15 @@ public:
     int Capacity() const;
     bool IsEmpty() const;
 
+    // The text with every byte that is not part of valid UTF-8 replaced by U+FFFD; valid text comes back as
+    // itself, sharing its bytes. For consumers that refuse or cut malformed UTF-8 (the toolkit, Pango).
+    XString ToValidUtf8() const;
     // Toolkit text. Bytes that are not valid UTF-8 become U+FFFD instead of emptying the whole text.
     wxString ToWx() const;
     static XString FromWx(const wxString& text);
 
     // Strict UTF-8: no overlong forms, no surrogates, nothing beyond U+10FFFF, no cut sequence. The one UTF-8
-    // check of the program: ToWx replaces the bytes it refuses, XLegacyText decodes text it refuses.
+    // check of the program: ToValidUtf8 and ToWx replace the bytes it refuses, XLegacyText decodes text it refuses.
     static bool IsUtf8(const char* bytes, int len);
 
 private:

@@ -11,8 +11,11 @@
 wxFont XFontValue::Default()
 {
     // The desktop's font (and the toolkit's normal font, made from it) needs the window system; work without it
-    // (a document read with no display) gets the plain font the desktop's would usually be.
-    if (wxTheApp == nullptr || !wxTheApp->IsGUI()) {
+    // (a document read with no display) gets the plain font the desktop's would usually be. Without the window
+    // system the application instance is no wxApp, so it is asked as the console application it is (wxTheApp
+    // would cast it to a wxApp).
+    const wxAppConsole* app = wxAppConsole::GetInstance();
+    if (app == nullptr || !app->IsGUI()) {
         return wxFont(wxFontInfo(windowlessPointSize).Family(wxFONTFAMILY_SWISS));
     }
     const wxFont font = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);

@@ -168,7 +168,7 @@ TEST(XString, ConstructFromLengthStopsAtAZeroByte)
     EXPECT_EQ(*s.At(5), '\0');
 }
 
-TEST(XString, ToWxKeepsValidTextAndReplacesOnlyBadBytes)
+TEST(XString, ToWxAndToValidUtf8KeepValidTextAndReplaceOnlyBadBytes)
 {
     struct Case
     {
@@ -188,9 +188,15 @@ TEST(XString, ToWxKeepsValidTextAndReplacesOnlyBadBytes)
         {"\xD6\xD0\xCE\xC4 ok", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD ok"},
     };
     for (const Case& c : cases) {
-        const wxString converted = XString(c.bytes).ToWx();
+        const XString text(c.bytes);
+        const wxString converted = text.ToWx();
         EXPECT_EQ(converted, wxString::FromUTF8(c.expectedUtf8)) << c.bytes;
         EXPECT_FALSE(converted.empty());
+        const XString valid = text.ToValidUtf8();
+        EXPECT_STREQ(valid.CStr(), c.expectedUtf8);
+        EXPECT_TRUE(XString::IsUtf8(valid.CStr(), valid.Length())) << c.bytes;
+        // Valid text is not copied: it is the same body.
+        EXPECT_EQ(valid.CStr() == text.CStr(), std::strcmp(c.bytes, c.expectedUtf8) == 0) << c.bytes;
     }
 }
 
