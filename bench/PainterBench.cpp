@@ -1,11 +1,12 @@
-// Cost of drawing 1000 rectangles through each painter into an off-screen image. Needs a display (the toolkit
-// makes bitmaps and device contexts through it): run under Xvfb, e.g. tests/support/with-display.
+// Cost of drawing 1000 rectangles through each painter into an off-screen image of the toolkit. Needs a display
+// (the toolkit makes bitmaps and device contexts through it): run under Xvfb, e.g. tests/support/with-display.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
 #include "render/XBufferedPainter.h"
 #include "render/XCairoPainter.h"
+#include "render/XDCPainter.h"
 #include "render/XImageTarget.h"
 #include "XToolkitSession.h"
 
@@ -23,9 +24,9 @@ std::unique_ptr<XPainter> MakePainter(int kind, XImageTarget& target)
 {
     switch (kind) {
     case BufferedDeviceContext: return std::make_unique<XBufferedPainter>(target.GetDC());
-    case Cairo: return std::make_unique<XCairoPainter>(target.GetDC(), false);
-    case BufferedCairo: return std::make_unique<XCairoPainter>(target.GetDC(), true);
-    default: return std::make_unique<XPainter>(target.GetDC());
+    case Cairo: return std::make_unique<XCairoPainter>(XCairoPainter::ContextOf(target.GetDC()), false);
+    case BufferedCairo: return std::make_unique<XCairoPainter>(XCairoPainter::ContextOf(target.GetDC()), true);
+    default: return std::make_unique<XDCPainter>(target.GetDC());
     }
 }
 

@@ -108,8 +108,9 @@ void XCanvasController::RefreshFig(XFig* fig)
 
 void XCanvasController::PaintWindow(wxDC& dc)
 {
-    if (XEditContext::Get().GetRenderMode() == XEditContext::RenderCairo) {
-        XCairoPainter painter(dc, true);
+    cairo_t* cr = XCairoPainter::ContextOf(dc);
+    if (XEditContext::Get().GetRenderMode() == XEditContext::RenderCairo && cr != nullptr) {
+        XCairoPainter painter(cr, true);
         PaintContent(painter);
     } else {
         XBufferedPainter painter(dc);
@@ -137,7 +138,7 @@ void XCanvasController::PaintContent(XPainter& painter)
 
 void XCanvasController::Paint(wxDC& dc)
 {
-    XCairoPainter painter(dc, false);
+    XCairoPainter painter(XCairoPainter::ContextOf(dc), false);
     painter.SetNoBackground(true);
     drawing->Paint(painter);
 }

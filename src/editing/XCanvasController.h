@@ -64,9 +64,9 @@ public:
     // Refresh() for a figure, nothing for null.
     void RefreshFig(XFig* fig);
 
-    // The view's paint handler: the whole visible area into the paint device context through an off-screen
-    // buffer (Cairo when the render mode is 1, else the device-context painter), copied to the window in one
-    // step: page layer and figures, then the tools' feedback.
+    // The view's paint handler: the whole visible area onto the paint device context, buffered and put onto
+    // the window in one step (through its Cairo context when the render mode is 1, else the device-context
+    // painter): page layer and figures, then the tools' feedback.
     void PaintWindow(wxDC& dc);
     // The figures alone into any device context, for printing: Cairo without buffer and without page
     // background.

@@ -613,12 +613,14 @@ void XFig::DrawShape(XPainter& painter)
 
 void XFig::DrawText(XPainter& painter)
 {
-    if (!textVisible) {
+    // An empty text costs nothing: no colour is set and no layout made.
+    if (!textVisible || text.IsEmpty()) {
         return;
     }
-    painter.SetFont(font);
+    const XRect box = GetTextRect();
+    textLayout.Update(text, font, box.width, textAlign, false);
     painter.SetTextColour(textColour);
-    painter.DrawText(text, GetTextRect(), textAlign, false, nullptr);
+    painter.DrawText(textLayout, box, nullptr);
 }
 
 XMatrix XFig::GetFullTransform() const

@@ -18,6 +18,7 @@
 #include "render/XColour.h"
 #include "render/XFill.h"
 #include "render/XPen.h"
+#include "render/XTextLayout.h"
 
 class XConnObject;
 class XDataInputStream;
@@ -190,6 +191,7 @@ protected:
     XColour textColour;
     XString text;
     wxFont font;
+    XTextLayout textLayout;  // the text as last laid out, kept so that an unchanged text is laid out once
     int32_t textAlign;
     bool textVisible;
     bool locked;

@@ -1,6 +1,6 @@
 #include "render/XBufferedPainter.h"
 
-XBufferedPainter::XBufferedPainter(wxDC& target) : XPainter(target), target(&target), buffer(target)
+XBufferedPainter::XBufferedPainter(wxDC& target) : XDCPainter(target), target(&target), buffer(target)
 {
     AttachDC(buffer.GetDC());
 }

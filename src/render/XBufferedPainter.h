@@ -3,9 +3,9 @@
 #pragma once
 
 #include "render/XPaintBuffer.h"
-#include "render/XPainter.h"
+#include "render/XDCPainter.h"
 
-class XBufferedPainter : public XPainter
+class XBufferedPainter : public XDCPainter
 {
 public:
     // The buffer covers the clipping box of `target`, which must outlive the painter.

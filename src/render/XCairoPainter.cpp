@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include <wx/dc.h>
 #include <wx/graphics.h>
+
+#include "render/XTextLayout.h"
 
 namespace {
 
@@ -63,12 +66,13 @@ double UsableLineWidth(double width)
 
 }  // namespace
 
-XCairoPainter::XCairoPainter(wxDC& target, bool buffered) : XPainter(target), target(&target)
+XCairoPainter::XCairoPainter(cairo_t* cr, bool buffered) : cr(cr), buffered(buffered)
 {
-    transformOnDC = false;
-    if (buffered) {
-        buffer = std::make_unique<XPaintBuffer>(target);
-        AttachDC(buffer->GetDC());
+    cairo_matrix_init_identity(&baseMatrix);
+    if (cr != nullptr) {
+        cairo_get_matrix(cr, &baseMatrix);
+        cairo_save(cr);
+        cairo_new_path(cr);
     }
     dashes = UsableDashes(pen);
     RebuildHatch();
@@ -79,24 +83,55 @@ XCairoPainter::~XCairoPainter()
     if (hatch) {
         cairo_pattern_destroy(hatch);
     }
-    if (buffer) {
-        ReleaseDC(*target);
-        buffer->CopyToTarget();
+    if (cr == nullptr) {
+        return;
     }
+    if (groupOpen) {
+        cairo_pop_group_to_source(cr);
+        cairo_paint(cr);
+    }
+    cairo_restore(cr);
+}
+
+cairo_t* XCairoPainter::ContextOf(wxDC& dc)
+{
+    if (wxGraphicsContext* gc = dc.GetGraphicsContext()) {
+        return static_cast<cairo_t*>(gc->GetNativeContext());
+    }
+    return static_cast<cairo_t*>(dc.GetHandle());
+}
+
+XRect XCairoPainter::GetClipRect() const
+{
+    if (cr == nullptr) {
+        return XRect();
+    }
+    cairo_matrix_t current;
+    cairo_get_matrix(cr, &current);
+    cairo_set_matrix(cr, &baseMatrix);
+    double x1 = 0;
+    double y1 = 0;
+    double x2 = 0;
+    double y2 = 0;
+    cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
+    cairo_set_matrix(cr, &current);
+    return XRect(x1 + originX, y1 + originY, x2 - x1, y2 - y1);
 }
 
 void XCairoPainter::SetClipRect(const XRect& r)
 {
-    if (!buffer) {
-        XPainter::SetClipRect(r);
+    if (cr == nullptr) {
         return;
     }
-    ClipDC(*target, r);
-    ReleaseDC(*target);
-    buffer->Rebuild();
-    // The new memory context gets the toolkit pen and brush again; Cairo state is set per drawing operation,
-    // so the current pen, fill, hatch and anti-alias mode carry over to the new context unchanged.
-    AttachDC(buffer->GetDC());
+    RestartState();
+    cairo_set_matrix(cr, &baseMatrix);
+    const double whole[] = {std::trunc(r.x), std::trunc(r.y), std::trunc(r.width), std::trunc(r.height)};
+    if (AllFinite({whole[0], whole[1], whole[2], whole[3]}) && whole[2] > 0 && whole[3] > 0) {
+        cairo_rectangle(cr, whole[0] - originX, whole[1] - originY, whole[2], whole[3]);
+    } else {
+        cairo_rectangle(cr, 0, 0, 0, 0);
+    }
+    cairo_clip(cr);
 }
 
 void XCairoPainter::SetPen(const XPen& newPen)
@@ -104,9 +139,9 @@ void XCairoPainter::SetPen(const XPen& newPen)
     if (pen == newPen) {
         return;
     }
-    // Strokes read the pen at each operation; the toolkit pen is not needed.
-    pen = newPen;
+    XPainter::SetPen(newPen);
     dashes = UsableDashes(pen);
+    strokeStale = true;
 }
 
 void XCairoPainter::SetFill(const XFill& newFill)
@@ -114,42 +149,32 @@ void XCairoPainter::SetFill(const XFill& newFill)
     if (fill == newFill) {
         return;
     }
-    fill = newFill;
+    XPainter::SetFill(newFill);
     RebuildHatch();
+}
+
+void XCairoPainter::SetAntialias(int mode)
+{
+    if (mode != antialias) {
+        XPainter::SetAntialias(mode);
+        antialiasStale = true;
+    }
 }
 
 void XCairoPainter::DrawRectangle(double x, double y, double w, double h)
 {
-    if (!AllFinite({x, y, w, h})) {
+    if ((fill.GetType() == XFill::None && pen.GetStyle() == XPen::NoLine) || !IsWithinDeviceRange(x, y, w, h)
+        || !Begin()) {
         return;
     }
-    cairo_t* cr = BeginDrawing();
-    if (!cr) {
-        return;
-    }
-    if (fill.GetType() != XFill::None) {
-        SetFillSource(cr);
-        cairo_rectangle(cr, x, y, w, h);
-        cairo_fill(cr);
-    }
-    if (pen.GetStyle() != XPen::NoLine) {
-        SetStroke(cr);
-        cairo_rectangle(cr, x, y, w, h);
-        cairo_stroke(cr);
-    }
-    EndDrawing(cr);
+    cairo_rectangle(cr, x, y, w, h);
+    FillAndStroke();
 }
 
 void XCairoPainter::DrawRoundedRectangle(double x, double y, double w, double h, double radius)
 {
-    if (fill.GetType() == XFill::None && pen.GetStyle() == XPen::NoLine) {
-        return;
-    }
-    if (!AllFinite({x, y, w, h, radius})) {
-        return;
-    }
-    cairo_t* cr = BeginDrawing();
-    if (!cr) {
+    if ((fill.GetType() == XFill::None && pen.GetStyle() == XPen::NoLine) || !std::isfinite(radius)
+        || !IsWithinDeviceRange(x, y, w, h) || !Begin()) {
         return;
     }
     const double r = std::max(0.0, std::min({radius, w / 2, h / 2}));
@@ -162,101 +187,74 @@ void XCairoPainter::DrawRoundedRectangle(double x, double y, double w, double h,
     cairo_line_to(cr, x + r, y + h);
     cairo_curve_to(cr, x + r, y + h, x, y + h, x, y + h - r);
     cairo_close_path(cr);
-    if (fill.GetType() != XFill::None) {
-        SetFillSource(cr);
-        cairo_fill_preserve(cr);
-    }
-    if (pen.GetStyle() != XPen::NoLine) {
-        SetStroke(cr);
-        cairo_stroke(cr);
-    }
-    EndDrawing(cr);
+    FillAndStroke();
 }
 
 void XCairoPainter::FillRect(double x, double y, double w, double h, const XColour& colour)
 {
-    if (!AllFinite({x, y, w, h})) {
-        return;
-    }
-    cairo_t* cr = BeginDrawing();
-    if (!cr) {
+    if (!IsWithinDeviceRange(x, y, w, h) || !Begin()) {
         return;
     }
     SetSourceColour(cr, colour);
     cairo_rectangle(cr, x, y, w, h);
     cairo_fill(cr);
-    EndDrawing(cr);
 }
 
 void XCairoPainter::FillRect(double x, double y, double w, double h)
 {
-    if (fill.GetType() == XFill::None || !AllFinite({x, y, w, h})) {
+    if (fill.GetType() == XFill::None || !IsWithinDeviceRange(x, y, w, h) || !Begin()) {
         return;
     }
-    cairo_t* cr = BeginDrawing();
-    if (!cr) {
-        return;
-    }
-    SetFillSource(cr);
+    SetFillSource();
     cairo_rectangle(cr, x, y, w, h);
     cairo_fill(cr);
-    EndDrawing(cr);
 }
 
 void XCairoPainter::DrawLine(double x1, double y1, double x2, double y2)
 {
-    if (pen.GetStyle() == XPen::NoLine || !AllFinite({x1, y1, x2, y2})) {
+    const XPoint ends[] = {{x1, y1}, {x2, y2}};
+    if (pen.GetStyle() == XPen::NoLine || !IsWithinDeviceRange(2, ends) || !Begin()) {
         return;
     }
-    cairo_t* cr = BeginDrawing();
-    if (!cr) {
-        return;
-    }
-    SetStroke(cr);
+    SetStroke();
     cairo_move_to(cr, x1, y1);
     cairo_line_to(cr, x2, y2);
     cairo_stroke(cr);
-    EndDrawing(cr);
 }
 
 void XCairoPainter::DrawLines(int n, const XPoint* pts)
 {
-    if (n < 1 || !pts || pen.GetStyle() == XPen::NoLine) {
+    if (n < 1 || !pts || pen.GetStyle() == XPen::NoLine || !IsWithinDeviceRange(n, pts) || !Begin()) {
         return;
     }
-    for (int i = 0; i < n; ++i) {
-        if (!AllFinite({pts[i].x, pts[i].y})) {
-            return;
-        }
-    }
-    cairo_t* cr = BeginDrawing();
-    if (!cr) {
-        return;
-    }
-    SetStroke(cr);
+    SetStroke();
     cairo_move_to(cr, pts[0].x, pts[0].y);
     for (int i = 1; i < n; ++i) {
         cairo_line_to(cr, pts[i].x, pts[i].y);
     }
     cairo_stroke(cr);
-    EndDrawing(cr);
 }
 
-void XCairoPainter::DrawText(const XString& text, const XRect& box, int align, bool noWrap, XRect* outBounds)
+void XCairoPainter::DrawText(const XTextLayout& layout, const XRect& box, XRect* outBounds)
 {
-    // Text goes through the device context, which gets the transform only for as long as the text takes.
-    ApplyTransformToDC(transform);
-    XPainter::DrawText(text, box, align, noWrap, outBounds);
-    ApplyTransformToDC(XMatrix());
+    if (outBounds) {
+        *outBounds = XRect(box.x, box.y, 0, 0);
+    }
+    if (layout.IsEmpty() || !IsTextScaleUsable() || !IsWithinDeviceRange(box.x, box.y, box.width, box.height)
+        || !Begin()) {
+        return;
+    }
+    SetSourceColour(cr, XColour(textColour.GetRed(), textColour.GetGreen(), textColour.GetBlue()));
+    layout.Draw(cr, box);
+    cairo_new_path(cr);
+    if (outBounds) {
+        *outBounds = layout.Place(box);
+    }
 }
 
 void XCairoPainter::DrawTextAt(const XString& text, double x, double y)
 {
-    if (!AllFinite({x, y})) {
-        return;
-    }
-    cairo_t* cr = BeginDrawing();
-    if (!cr) {
+    if (!IsTextScaleUsable() || !IsWithinDeviceRange(x, y, 0, 0) || !Begin()) {
         return;
     }
     // Cairo refuses malformed UTF-8 with a lasting error; the toolkit round trip replaces bad bytes.
@@ -266,17 +264,14 @@ void XCairoPainter::DrawTextAt(const XString& text, double x, double y)
     SetSourceColour(cr, pen.GetColour());
     cairo_move_to(cr, x, y + extents.ascent);
     cairo_show_text(cr, valid.CStr());
-    EndDrawing(cr);
+    cairo_new_path(cr);
 }
 
 void XCairoPainter::DrawEllipse(double x, double y, double w, double h)
 {
     // A zero axis would make the scale below singular, which Cairo answers with a lasting error.
-    if (w == 0 || h == 0 || !AllFinite({x, y, w, h})) {
-        return;
-    }
-    cairo_t* cr = BeginDrawing();
-    if (!cr) {
+    if (w == 0 || h == 0 || (fill.GetType() == XFill::None && pen.GetStyle() == XPen::NoLine)
+        || !IsWithinDeviceRange(x, y, w, h) || !Begin()) {
         return;
     }
     // The path is made in the scaled space, but filled and stroked in the figure's own, so the outline keeps
@@ -286,32 +281,13 @@ void XCairoPainter::DrawEllipse(double x, double y, double w, double h)
     cairo_scale(cr, w / 2, h / 2);
     cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
     cairo_restore(cr);
-    if (fill.GetType() != XFill::None) {
-        SetFillSource(cr);
-        cairo_fill_preserve(cr);
-    }
-    if (pen.GetStyle() != XPen::NoLine) {
-        SetStroke(cr);
-        cairo_stroke(cr);
-    }
-    EndDrawing(cr);
+    FillAndStroke();
 }
 
 void XCairoPainter::DrawPolygon(int n, const XPoint* pts, double dx, double dy, int fillRule)
 {
-    if (n < 1 || !pts || (pen.GetStyle() == XPen::NoLine && fill.GetType() == XFill::None)) {
-        return;
-    }
-    if (!AllFinite({dx, dy})) {
-        return;
-    }
-    for (int i = 0; i < n; ++i) {
-        if (!AllFinite({pts[i].x, pts[i].y})) {
-            return;
-        }
-    }
-    cairo_t* cr = BeginDrawing();
-    if (!cr) {
+    if (n < 1 || !pts || (pen.GetStyle() == XPen::NoLine && fill.GetType() == XFill::None)
+        || !IsWithinDeviceRange(n, pts, dx, dy) || !Begin()) {
         return;
     }
     cairo_move_to(cr, pts[0].x + dx, pts[0].y + dy);
@@ -319,59 +295,61 @@ void XCairoPainter::DrawPolygon(int n, const XPoint* pts, double dx, double dy, 
         cairo_line_to(cr, pts[i].x + dx, pts[i].y + dy);
     }
     cairo_close_path(cr);
-    if (fill.GetType() != XFill::None) {
-        SetFillSource(cr);
-        cairo_save(cr);
-        if (fillRule == FillRuleEvenOdd) {
-            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-        } else if (fillRule == FillRuleWinding) {
-            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-        }
-        cairo_fill_preserve(cr);
-        cairo_restore(cr);
-    }
-    if (pen.GetStyle() != XPen::NoLine) {
-        SetStroke(cr);
-        cairo_stroke(cr);
-    }
-    EndDrawing(cr);
+    // Rectangles, ellipses and rounded rectangles never cross themselves, so only polygons need the rule.
+    cairo_set_fill_rule(cr, fillRule == FillRuleEvenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
+    FillAndStroke();
 }
 
-cairo_t* XCairoPainter::Context() const
+void XCairoPainter::SetLogicalOrigin(double x, double y)
 {
-    if (wxGraphicsContext* gc = dc->GetGraphicsContext()) {
-        return static_cast<cairo_t*>(gc->GetNativeContext());
-    }
-    return static_cast<cairo_t*>(dc->GetHandle());
+    XPainter::SetLogicalOrigin(x, y);
+    matrixStale = true;
 }
 
-cairo_t* XCairoPainter::BeginDrawing()
+void XCairoPainter::SetTransform(const XMatrix& m)
 {
-    if (!IsTransformUsable()) {
-        return nullptr;
+    // Every figure sets its transform, mostly the one the figure before it had.
+    if (!(m == transform)) {
+        matrixStale = true;
     }
-    cairo_t* cr = Context();
-    if (!cr || cairo_status(cr) != CAIRO_STATUS_SUCCESS) {
-        return nullptr;
+    XPainter::SetTransform(m);
+}
+
+bool XCairoPainter::Begin()
+{
+    if (cr == nullptr || !IsTransformUsable() || cairo_status(cr) != CAIRO_STATUS_SUCCESS) {
+        return false;
     }
-    cairo_save(cr);
+    if (buffered && !groupOpen) {
+        // Made at the first drawing, for the clip as it is then, so that a painter whose clip is set right
+        // after construction builds one intermediate surface, not two.
+        cairo_push_group(cr);
+        groupOpen = true;
+        matrixStale = true;
+    }
+    if (matrixStale) {
+        // The figure's transform maps page coordinates first, then the logical origin, then whatever the
+        // context already had.
+        cairo_matrix_t figure;
+        cairo_matrix_init(&figure, transform.xx, transform.yx, transform.xy, transform.yy, transform.x0,
+                          transform.y0);
+        cairo_matrix_t origin;
+        cairo_matrix_init_translate(&origin, -originX, -originY);
+        cairo_matrix_t matrix;
+        cairo_matrix_multiply(&matrix, &figure, &origin);
+        cairo_matrix_multiply(&matrix, &matrix, &baseMatrix);
+        cairo_set_matrix(cr, &matrix);
+        matrixStale = false;
+    }
+    if (antialiasStale) {
+        cairo_set_antialias(cr, ToCairoAntialias(antialias));
+        antialiasStale = false;
+    }
     cairo_new_path(cr);
-    // The context's matrix already maps the device context's logical coordinates (origin, scale); the
-    // figure's transform comes on top of it.
-    cairo_matrix_t matrix;
-    cairo_matrix_init(&matrix, transform.xx, transform.yx, transform.xy, transform.yy, transform.x0, transform.y0);
-    cairo_transform(cr, &matrix);
-    cairo_set_antialias(cr, ToCairoAntialias(antialias));
-    return cr;
+    return true;
 }
 
-void XCairoPainter::EndDrawing(cairo_t* cr)
-{
-    cairo_new_path(cr);
-    cairo_restore(cr);
-}
-
-void XCairoPainter::SetFillSource(cairo_t* cr)
+void XCairoPainter::SetFillSource()
 {
     if (hatch) {
         cairo_set_source(cr, hatch);
@@ -380,23 +358,57 @@ void XCairoPainter::SetFillSource(cairo_t* cr)
     }
 }
 
-void XCairoPainter::SetStroke(cairo_t* cr)
+void XCairoPainter::SetStroke()
 {
     SetSourceColour(cr, pen.GetColour());
+    if (!strokeStale) {
+        return;
+    }
     cairo_set_line_width(cr, UsableLineWidth(pen.GetWidth()));
     switch (pen.GetJoin()) {
     case XPen::JoinRound: cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND); break;
     case XPen::JoinBevel: cairo_set_line_join(cr, CAIRO_LINE_JOIN_BEVEL); break;
-    case XPen::JoinMiter: cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER); break;
-    default: break;
+    default: cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER); break;
     }
     switch (pen.GetCap()) {
     case XPen::CapRound: cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND); break;
     case XPen::CapSquare: cairo_set_line_cap(cr, CAIRO_LINE_CAP_SQUARE); break;
-    case XPen::CapButt: cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT); break;
-    default: break;
+    default: cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT); break;
     }
     cairo_set_dash(cr, dashes.empty() ? nullptr : dashes.data(), int(dashes.size()), 0);
+    strokeStale = false;
+}
+
+void XCairoPainter::FillAndStroke()
+{
+    const bool stroke = pen.GetStyle() != XPen::NoLine;
+    if (fill.GetType() != XFill::None) {
+        SetFillSource();
+        if (stroke) {
+            cairo_fill_preserve(cr);
+        } else {
+            cairo_fill(cr);
+        }
+    }
+    if (stroke) {
+        SetStroke();
+        cairo_stroke(cr);
+    }
+}
+
+void XCairoPainter::RestartState()
+{
+    if (groupOpen) {
+        // What a buffered painter drew so far is dropped with its intermediate surface.
+        cairo_pattern_destroy(cairo_pop_group(cr));
+        groupOpen = false;
+    }
+    cairo_restore(cr);
+    cairo_save(cr);
+    cairo_new_path(cr);
+    matrixStale = true;
+    strokeStale = true;
+    antialiasStale = true;
 }
 
 void XCairoPainter::RebuildHatch()

@@ -7,6 +7,7 @@
 #include <wx/log.h>
 
 #include "render/XCairoPainter.h"
+#include "render/XDCPainter.h"
 
 XImageTarget::XImageTarget(int width, int height)
     : width(std::max(0, width)), height(std::max(0, height)),
@@ -34,9 +35,9 @@ void XImageTarget::Clear(const XColour& colour)
 std::unique_ptr<XPainter> XImageTarget::CreatePainter(int renderMode)
 {
     if (renderMode == CairoMode) {
-        return std::make_unique<XCairoPainter>(dc, false);
+        return std::make_unique<XCairoPainter>(XCairoPainter::ContextOf(dc), false);
     }
-    return std::make_unique<XPainter>(dc);
+    return std::make_unique<XDCPainter>(dc);
 }
 
 wxImage XImageTarget::GetImage()

@@ -1,5 +1,6 @@
-// Off-screen drawing target: a bitmap with a memory device context, painted through any painter; used by tests,
-// benchmarks and image export.
+// Off-screen drawing target of the toolkit: a bitmap with a memory device context, painted through either
+// renderer (the Cairo painter on the context's own Cairo context); used by tests and benchmarks that compare the
+// renderers. Needs the window system; XCairoImage draws with none.
 #pragma once
 
 #include <memory>

@@ -32,6 +32,10 @@ public:
     // change of the vertical alignment alone, or of the width of a text that is not wrapped, lay it out again.
     void Update(const XString& text, const wxFont& font, double width, int align, bool noWrap);
     bool IsEmpty() const;
+    // The arguments of the last Update, as the painters need them.
+    const XString& GetText() const { return laidText; }
+    const wxFont& GetFont() const { return laidFont; }
+    int GetAlign() const { return align; }
     // The laid-out lines, as UTF-8 (what the line breaks are, for tests and for the device-context painter).
     // A line broken at a space keeps the space; the line feeds of the text belong to no line.
     std::vector<XString> GetLines() const;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "render/XCairoImage.h"
+#include "render/XCairoPainter.h"
+
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
 
@@ -108,9 +111,8 @@ TEST(XToolStack, ToolsPaintFromTheOldestToTheNewest)
     XToolStack stack(nullptr);
     stack.Push(new XTestTool("old", &log));
     stack.Push(new XTestTool("new", &log));
-    wxBitmap bitmap(4, 4);
-    wxMemoryDC dc(bitmap);
-    XPainter painter(dc);
+    XCairoImage image(4, 4);
+    XCairoPainter painter(image.GetContext(), false);
     stack.Paint(painter);
     EXPECT_EQ(Receivers(log), (std::vector<std::string>{"old paint", "new paint"}));
 }

@@ -39,7 +39,7 @@ TEST(XFigPaint, DrawRunsTransformShadowStyleShapeAndText)
     XRecordingPainter painter;
     fig.Draw(painter);
 
-    EXPECT_EQ(painter.Ops(), "SetAntialias SetTransform SetPen SetFill DrawRectangle SetFont SetTextColour DrawText");
+    EXPECT_EQ(painter.Ops(), "SetAntialias SetTransform SetPen SetFill DrawRectangle SetTextColour DrawText");
     EXPECT_EQ(painter.calls[0].args[0], 2);
     const auto shape = painter.Calls("DrawRectangle")[0];
     EXPECT_EQ(shape.args, (std::vector<double>{10, 20, 100, 50}));
@@ -48,7 +48,7 @@ TEST(XFigPaint, DrawRunsTransformShadowStyleShapeAndText)
     EXPECT_EQ(shape.fill, fig.GetFill());
     const auto text = painter.Calls("DrawText")[0];
     EXPECT_STREQ(text.text.CStr(), "label");
-    EXPECT_EQ(text.args, (std::vector<double>{10, 20, 100, 50, 0}));
+    EXPECT_EQ(text.args, (std::vector<double>{10, 20, 100, 50}));
     EXPECT_EQ(text.align, 0x200);
     EXPECT_EQ(painter.Calls("SetTextColour")[0].colour, XColour::Blue());
 }
@@ -61,7 +61,16 @@ TEST(XFigPaint, HiddenTextIsNotDrawn)
     XRecordingPainter painter;
     fig.Draw(painter);
     EXPECT_TRUE(painter.Calls("DrawText").empty());
-    EXPECT_TRUE(painter.Calls("SetFont").empty());
+    EXPECT_TRUE(painter.Calls("SetTextColour").empty());
+}
+
+// Most figures carry no text; drawing them must not pay for one.
+TEST(XFigPaint, AnEmptyTextSetsNothingAndDrawsNothing)
+{
+    XFig fig(0, 0, 10, 10);
+    XRecordingPainter painter;
+    fig.Draw(painter);
+    EXPECT_EQ(painter.Ops(), "SetAntialias SetTransform SetPen SetFill DrawRectangle");
 }
 
 TEST(XFigPaint, ShadowIsTheShapeDisplacedByTheOffsetWithoutMovingTheFigure)
@@ -82,7 +91,7 @@ TEST(XFigPaint, ShadowIsTheShapeDisplacedByTheOffsetWithoutMovingTheFigure)
     fig.Draw(painter);
 
     EXPECT_EQ(painter.Ops(), "SetAntialias SetTransform SetTransform SetPen SetFill DrawRectangle SetTransform "
-                             "SetPen SetFill DrawRectangle SetFont SetTextColour DrawText");
+                             "SetPen SetFill DrawRectangle");
     const auto rects = painter.Calls("DrawRectangle");
     const auto& shadow = rects[0];
     EXPECT_EQ(shadow.args, (std::vector<double>{10, 20, 100, 50}));

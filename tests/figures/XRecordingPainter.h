@@ -5,22 +5,10 @@
 #include <string>
 #include <vector>
 
-#include <wx/bitmap.h>
-#include <wx/dcmemory.h>
-
 #include "render/XPainter.h"
+#include "render/XTextLayout.h"
 
-// Holds the device context the painter base needs; declared as the first base so it outlives the painter.
-class XRecordingDC
-{
-protected:
-    XRecordingDC() : bitmap(8, 8), dc(bitmap) {}
-
-    wxBitmap bitmap;
-    wxMemoryDC dc;
-};
-
-class XRecordingPainter : private XRecordingDC, public XPainter
+class XRecordingPainter : public XPainter
 {
 public:
     struct Call
@@ -36,16 +24,13 @@ public:
     };
 
     explicit XRecordingPainter(const XRect& clip = XRect(0, 0, 400, 300), double originX = 0, double originY = 0)
-        : XPainter(XRecordingDC::dc), clip(clip), originX(originX), originY(originY)
+        : clip(clip)
     {
+        XPainter::SetLogicalOrigin(originX, originY);
     }
 
     XRect GetClipRect() const override { return clip; }
-    void GetLogicalOrigin(double* x, double* y) const override
-    {
-        *x = originX;
-        *y = originY;
-    }
+    void SetClipRect(const XRect& r) override { Record("SetClipRect", {r.x, r.y, r.width, r.height}); }
     void SetTransform(const XMatrix& m) override
     {
         XPainter::SetTransform(m);
@@ -66,7 +51,6 @@ public:
         XPainter::SetAntialias(mode);
         Record("SetAntialias", {double(mode)});
     }
-    void SetFont(const wxFont& font) override { Record("SetFont", {}); }
     void SetTextColour(const XColour& colour) override
     {
         XPainter::SetTextColour(colour);
@@ -79,11 +63,22 @@ public:
     }
     void FillRect(double x, double y, double w, double h) override { Record("FillRect", {x, y, w, h}); }
     void DrawLine(double x1, double y1, double x2, double y2) override { Record("DrawLine", {x1, y1, x2, y2}); }
-    void DrawText(const XString& text, const XRect& box, int align, bool noWrap, XRect* outBounds) override
+    void DrawRoundedRectangle(double x, double y, double w, double h, double r) override
     {
-        Call& call = Record("DrawText", {box.x, box.y, box.width, box.height, noWrap ? 1.0 : 0.0});
-        call.text = text;
-        call.align = align;
+        Record("DrawRoundedRectangle", {x, y, w, h, r});
+    }
+    void DrawLines(int n, const XPoint* pts) override { Record("DrawLines", {double(n)}); }
+    void DrawText(const XTextLayout& layout, const XRect& box, XRect* outBounds) override
+    {
+        Call& call = Record("DrawText", {box.x, box.y, box.width, box.height});
+        call.text = layout.GetText();
+        call.align = layout.GetAlign();
+    }
+    void DrawTextAt(const XString& text, double x, double y) override { Record("DrawTextAt", {x, y}).text = text; }
+    void DrawEllipse(double x, double y, double w, double h) override { Record("DrawEllipse", {x, y, w, h}); }
+    void DrawPolygon(int n, const XPoint* pts, double dx, double dy, int fillRule) override
+    {
+        Record("DrawPolygon", {double(n), dx, dy, double(fillRule)});
     }
 
     // The calls named `op`, in order.
@@ -123,6 +118,4 @@ private:
     }
 
     XRect clip;
-    double originX;
-    double originY;
 };

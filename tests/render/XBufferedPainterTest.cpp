@@ -89,7 +89,7 @@ TEST_P(BufferedPainterTest, PartialClipBoxWithALogicalOriginMatchesUnbufferedDra
         painter.DrawRectangle(10, 10, 100, 100);
         painter.DrawEllipse(60, 30, 80, 60);
         painter.SetTextColour(XColour::Black());
-        painter.DrawText("Label", XRect(10, 10, 100, 100), XPainter::DefaultTextAlign, false, nullptr);
+        DrawText(painter, "Label", XRect(10, 10, 100, 100), XPainter::DefaultTextAlign, false);
     };
     {
         auto painter = Painter();

@@ -7,6 +7,7 @@
 
 #include "XRenderTestSupport.h"
 #include "render/XCairoPainter.h"
+#include "render/XDCPainter.h"
 
 TEST(XImageTarget, StartsWhiteAndClearsToAColour)
 {
@@ -40,7 +41,7 @@ TEST(XImageTarget, RenderModeChoosesThePainter)
             ASSERT_NE(cairo, nullptr);
             EXPECT_FALSE(cairo->IsBuffered());
         } else {
-            EXPECT_TRUE(typeid(*painter) == typeid(XPainter));
+            EXPECT_TRUE(typeid(*painter) == typeid(XDCPainter));
         }
     }
 }
@@ -64,7 +65,7 @@ TEST(XImageTarget, EmptyTargetAcceptsEveryPainterAndKeepsNoPixels)
                 painter->DrawRectangle(0, 0, 10, 10);
                 painter->DrawEllipse(0, 0, 10, 10);
                 painter->SetTextColour(XColour::Black());
-                painter->DrawText("ABCD", XRect(0, 0, 10, 10), XPainter::DefaultTextAlign, false, nullptr);
+                DrawText(*painter, "ABCD", XRect(0, 0, 10, 10), XPainter::DefaultTextAlign, false);
                 painter->SetClipRect(XRect(0, 0, 10, 10));
                 painter->DrawRectangle(0, 0, 10, 10);
             }

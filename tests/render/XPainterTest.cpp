@@ -7,7 +7,10 @@
 #include <gtest/gtest.h>
 
 #include "XRenderTestSupport.h"
+#include "render/XDCPainter.h"
+#include "render/XFontValue.h"
 #include "render/XImageTarget.h"
+#include "render/XTextLayout.h"
 
 // Behaviour every painter shares, checked on the pixels of an image target through each kind of painter.
 
@@ -176,7 +179,7 @@ TEST_P(PainterKindTest, TextFollowsTheTransform)
             auto painter = Painter();
             painter->SetTextColour(black);
             painter->SetTransform(m);
-            painter->DrawText("MMMMMMMM", XRect(20, 80, 160, 40), XPainter::DefaultTextAlign, true, nullptr);
+            DrawText(*painter, "MMMMMMMM", XRect(20, 80, 160, 40), XPainter::DefaultTextAlign, true, nullptr);
         }
         return inkBox(target.GetImage());
     };
@@ -197,7 +200,7 @@ TEST_P(PainterKindTest, UnusableTransformDrawsNothingUntilReplaced)
         painter->SetTransform(XMatrix(0, 0, 0, 0, 10, 10));
         painter->DrawRectangle(20, 20, 50, 50);
         painter->DrawEllipse(20, 20, 50, 50);
-        painter->DrawText("ABC", XRect(20, 20, 50, 50), XPainter::DefaultTextAlign, false, nullptr);
+        DrawText(*painter, "ABC", XRect(20, 20, 50, 50), XPainter::DefaultTextAlign, false, nullptr);
         painter->SetTransform(XMatrix(std::nan(""), 0, 0, 1, 0, 0));
         painter->DrawRectangle(20, 20, 50, 50);
         painter->SetTransform(XMatrix());
@@ -380,7 +383,7 @@ TEST_P(PainterKindTest, EmptyClipRectPaintsNothing)
             painter->SetPen(XPen(blue, 3.0));
             painter->SetFill(XFill(red));
             painter->DrawRectangle(0, 0, 200, 200);
-            painter->DrawText("ABC", XRect(0, 0, 200, 200), XPainter::DefaultTextAlign, false, nullptr);
+            DrawText(*painter, "ABC", XRect(0, 0, 200, 200), XPainter::DefaultTextAlign, false, nullptr);
         }
         EXPECT_EQ(InkInRect(target.GetImage(), 0, 0, 200, 200), 0);
     }
@@ -393,7 +396,7 @@ TEST_P(PainterKindTest, TargetTransformIsUnchangedAfterThePainter)
         painter->SetTransform(RotationAbout(30, 50, 50));
         painter->SetFill(XFill(red));
         painter->DrawRectangle(10, 10, 20, 20);
-        painter->DrawText("A", XRect(10, 10, 20, 20), XPainter::DefaultTextAlign, false, nullptr);
+        DrawText(*painter, "A", XRect(10, 10, 20, 20), XPainter::DefaultTextAlign, false, nullptr);
     }
     EXPECT_TRUE(target.GetDC().GetTransformMatrix().IsIdentity());
     target.GetDC().SetPen(*wxTRANSPARENT_PEN);
@@ -425,10 +428,11 @@ TEST_P(PainterKindTest, WrappedTextTakesOneLinePerCharacterInANarrowBox)
     {
         auto painter = Painter();
         painter->SetTextColour(black);
-        painter->DrawText("A", XRect(20, 20, 160, 160), XPainter::DefaultTextAlign, false, &oneLine);
-        wxCoord charWidth = 0;
-        painter->GetDC().GetTextExtent("W", &charWidth, nullptr);
-        painter->DrawText("ABCD", XRect(20, 20, charWidth, 160), XPainter::DefaultTextAlign, false, &wrapped);
+        DrawText(*painter, "A", XRect(20, 20, 160, 160), XPainter::DefaultTextAlign, false, &oneLine);
+        XTextLayout widest;
+        widest.Update("W", XFontValue::Default(), 1000, XPainter::DefaultTextAlign, true);
+        DrawText(*painter, "ABCD", XRect(20, 20, widest.GetWidth() + 1, 160), XPainter::DefaultTextAlign, false,
+                 &wrapped);
     }
     ASSERT_GT(oneLine.height, 0);
     EXPECT_NEAR(wrapped.height, 4 * oneLine.height, 2);
@@ -453,7 +457,7 @@ int RowsOfColour(const wxImage& image, int x, int y0, int y1, const XColour& col
 
 }  // namespace
 
-TEST(XPainter, PenWidthIsTruncatedToWholePixelsButNeverBelowOne)
+TEST(XDCPainter, PenWidthIsTruncatedToWholePixelsButNeverBelowOne)
 {
     struct Case
     {
@@ -465,7 +469,7 @@ TEST(XPainter, PenWidthIsTruncatedToWholePixelsButNeverBelowOne)
         SCOPED_TRACE(c.width);
         XImageTarget target(100, 100);
         {
-            XPainter painter(target.GetDC());
+            XDCPainter painter(target.GetDC());
             painter.SetPen(XPen(XColour::Black(), c.width, XPen::SolidLine, XPen::CapButt));
             painter.DrawLine(10, 50, 90, 50);
         }
@@ -473,11 +477,11 @@ TEST(XPainter, PenWidthIsTruncatedToWholePixelsButNeverBelowOne)
     }
 }
 
-TEST(XPainter, SettingAnEqualPenAgainLeavesTheToolkitPenAlone)
+TEST(XDCPainter, SettingAnEqualPenAgainLeavesTheToolkitPenAlone)
 {
     XImageTarget target(100, 100);
     {
-        XPainter painter(target.GetDC());
+        XDCPainter painter(target.GetDC());
         painter.SetPen(XPen(XColour::Red(), 3.0));
         // Whatever the context holds now stays, since the painter's pen has not changed.
         painter.GetDC().SetPen(wxPen(*wxBLUE, 3));
@@ -491,13 +495,13 @@ TEST(XPainter, SettingAnEqualPenAgainLeavesTheToolkitPenAlone)
     EXPECT_TRUE(PixelIs(image, 50, 70, XColour::Red())) << DescribePixel(image, 50, 70);
 }
 
-TEST(XPainter, FirstPenAndFillReachTheContextEvenWhenTheyAreTheDefaults)
+TEST(XDCPainter, FirstPenAndFillReachTheContextEvenWhenTheyAreTheDefaults)
 {
     XImageTarget target(100, 100);
     target.GetDC().SetPen(wxPen(*wxRED, 5));
     target.GetDC().SetBrush(*wxRED_BRUSH);
     {
-        XPainter painter(target.GetDC());
+        XDCPainter painter(target.GetDC());
         painter.SetPen(XPen::Default());
         painter.SetFill(XFill::Default());
         painter.DrawRectangle(20, 20, 60, 60);
@@ -507,7 +511,7 @@ TEST(XPainter, FirstPenAndFillReachTheContextEvenWhenTheyAreTheDefaults)
     EXPECT_EQ(CountPixels(image, 0, 0, 100, 100, XColour::Red()), 0);
 }
 
-TEST(XPainter, DashedLinesLeaveGapsWhereThePatternSays)
+TEST(XDCPainter, DashedLinesLeaveGapsWhereThePatternSays)
 {
     // Lengths in units of the pen width (1 here), measured from the start of the line at x = 10.
     struct Case
@@ -531,7 +535,7 @@ TEST(XPainter, DashedLinesLeaveGapsWhereThePatternSays)
         SCOPED_TRACE(c.style);
         XImageTarget target(200, 100);
         {
-            XPainter painter(target.GetDC());
+            XDCPainter painter(target.GetDC());
             XPen pen(XColour::Black(), 1.0, c.style, XPen::CapButt);
             XArray<double> dashes;
             dashes.Append(3);
@@ -552,13 +556,13 @@ TEST(XPainter, DashedLinesLeaveGapsWhereThePatternSays)
     }
 }
 
-TEST(XPainter, DottedStylesUseTheToolkitPatterns)
+TEST(XDCPainter, DottedStylesUseTheToolkitPatterns)
 {
     for (int16_t style : {XPen::Dot, XPen::DashDot}) {
         SCOPED_TRACE(style);
         XImageTarget target(200, 100);
         {
-            XPainter painter(target.GetDC());
+            XDCPainter painter(target.GetDC());
             painter.SetPen(XPen(XColour::Black(), 1.0, style, XPen::CapButt));
             painter.DrawLine(10, 50, 190, 50);
         }
@@ -570,7 +574,7 @@ TEST(XPainter, DottedStylesUseTheToolkitPatterns)
     }
 }
 
-TEST(XPainter, HatchedFillsDrawLinesOfTheFillColourInTheirDirection)
+TEST(XDCPainter, HatchedFillsDrawLinesOfTheFillColourInTheirDirection)
 {
     // Counts of line pixels that have another line pixel four steps away in each direction tell the orientation
     // of the hatch; across a line, four steps lead out of it.
@@ -594,7 +598,7 @@ TEST(XPainter, HatchedFillsDrawLinesOfTheFillColourInTheirDirection)
         SCOPED_TRACE(c.type);
         XImageTarget target(120, 120);
         {
-            XPainter painter(target.GetDC());
+            XDCPainter painter(target.GetDC());
             painter.SetPen(XPen(XColour::Black(), 1.0, XPen::NoLine));
             painter.SetFill(XFill(XColour::Blue(), XColour::Black(), c.type));
             painter.DrawRectangle(10, 10, 100, 100);
@@ -632,88 +636,5 @@ TEST(XPainter, HatchedFillsDrawLinesOfTheFillColourInTheirDirection)
                 EXPECT_LT(along[d], weakestExpected / 2) << "direction " << d;
             }
         }
-    }
-}
-
-TEST(XPainter, WrapTextBreaksBeforeTheCharacterThatOverflows)
-{
-    XImageTarget target(10, 10);
-    wxDC& dc = target.GetDC();
-    dc.SetFont(*wxNORMAL_FONT);
-    wxCoord w = 0;
-    dc.GetTextExtent("W", &w, nullptr);
-    wxCoord ab = 0;
-    dc.GetTextExtent("AB", &ab, nullptr);
-    struct Case
-    {
-        const char* text;
-        double width;
-        const char* expected;
-    };
-    const Case cases[] = {
-        {"ABCD", double(w), "A\nB\nC\nD"},
-        {"ABCD", 1000, "ABCD"},
-        // A character wider than the box still starts the first line.
-        {"AB", 1, "A\nB"},
-        // A line feed of the text starts a new line and resets the running width.
-        {"AB\nAB", double(ab), "AB\nAB"},
-        {"", 10, ""},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        EXPECT_STREQ(XPainter::WrapText(dc, c.text, c.width).CStr(), c.expected);
-    }
-}
-
-TEST(XPainter, WrapTextKeepsEveryUtf8SequenceWhole)
-{
-    XImageTarget target(10, 10);
-    wxDC& dc = target.GetDC();
-    dc.SetFont(*wxNORMAL_FONT);
-    const char* label = "中文标签测试文字😀é";
-    wxCoord oneChar = 0;
-    dc.GetTextExtent(wxString::FromUTF8("中"), &oneChar, nullptr);
-    const XString wrapped = XPainter::WrapText(dc, label, 2.5 * oneChar);
-    EXPECT_FALSE(wxString::FromUTF8(wrapped.CStr()).empty());
-    std::string joined;
-    int lines = 0;
-    std::string rest = wrapped.CStr();
-    for (size_t start = 0;;) {
-        const size_t end = rest.find('\n', start);
-        const std::string line = rest.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        EXPECT_FALSE(wxString::FromUTF8(line.c_str()).empty()) << "line " << lines << " is not valid UTF-8";
-        joined += line;
-        ++lines;
-        if (end == std::string::npos) {
-            break;
-        }
-        start = end + 1;
-    }
-    EXPECT_EQ(joined, label);
-    EXPECT_GE(lines, 4);
-}
-
-TEST(XPainter, WrapTextKeepsATruncatedSequenceAtTheEndAndStops)
-{
-    XImageTarget target(10, 10);
-    wxDC& dc = target.GetDC();
-    dc.SetFont(*wxNORMAL_FONT);
-    wxCoord w = 0;
-    dc.GetTextExtent("W", &w, nullptr);
-    struct Case
-    {
-        const char* text;
-        const char* expected;
-    };
-    const Case cases[] = {
-        {"AB\xe4", "A\nB\xe4"},
-        {"AB\xe4\xb8", "A\nB\xe4\xb8"},
-        {"A\xf0\x9f\x98", "A\xf0\x9f\x98"},
-        // A broken sequence inside the text is not split from its continuation bytes either.
-        {"A\xe4\xb8" "B", "A\n\xe4\xb8\nB"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        EXPECT_STREQ(XPainter::WrapText(dc, c.text, w).CStr(), c.expected);
     }
 }

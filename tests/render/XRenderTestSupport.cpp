@@ -1,11 +1,14 @@
 #include "XRenderTestSupport.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include <gtest/gtest.h>
 
 #include "render/XBufferedPainter.h"
 #include "render/XCairoPainter.h"
+#include "render/XFontValue.h"
+#include "render/XTextLayout.h"
 
 std::string PainterKindName(XPainterKind kind)
 {
@@ -24,9 +27,29 @@ std::unique_ptr<XPainter> MakePainter(XPainterKind kind, XImageTarget& target)
     case XPainterKind::DeviceContext: return target.CreatePainter(XImageTarget::DeviceContextMode);
     case XPainterKind::BufferedDeviceContext: return std::make_unique<XBufferedPainter>(target.GetDC());
     case XPainterKind::Cairo: return target.CreatePainter(XImageTarget::CairoMode);
-    case XPainterKind::BufferedCairo: return std::make_unique<XCairoPainter>(target.GetDC(), true);
+    case XPainterKind::BufferedCairo:
+        return std::make_unique<XCairoPainter>(XCairoPainter::ContextOf(target.GetDC()), true);
     }
     return nullptr;
+}
+
+void DrawText(XPainter& painter, const XString& text, const XRect& box, int align, bool noWrap, XRect* outBounds)
+{
+    XTextLayout layout;
+    layout.Update(text, XFontValue::Default(), box.width, align, noWrap);
+    painter.DrawText(layout, box, outBounds);
+}
+
+wxImage ImageOf(const XCairoImage& source)
+{
+    wxImage image(std::max(1, source.GetWidth()), std::max(1, source.GetHeight()));
+    for (int y = 0; y < source.GetHeight(); ++y) {
+        for (int x = 0; x < source.GetWidth(); ++x) {
+            const XColour colour = source.GetPixel(x, y);
+            image.SetRGB(x, y, colour.GetRed(), colour.GetGreen(), colour.GetBlue());
+        }
+    }
+    return image;
 }
 
 bool IsCairoKind(XPainterKind kind)

@@ -6,6 +6,7 @@
 
 #include <wx/image.h>
 
+#include "render/XCairoImage.h"
 #include "render/XColour.h"
 #include "render/XImageTarget.h"
 #include "render/XPainter.h"
@@ -19,8 +20,14 @@ enum class XPainterKind
 };
 
 std::string PainterKindName(XPainterKind kind);
+// Lays `text` out in the default font for `box` and draws it, as a figure does.
+void DrawText(XPainter& painter, const XString& text, const XRect& box, int align, bool noWrap,
+              XRect* outBounds = nullptr);
 std::unique_ptr<XPainter> MakePainter(XPainterKind kind, XImageTarget& target);
 bool IsCairoKind(XPainterKind kind);
+
+// The pixels of a Cairo image as a toolkit image, for the pixel helpers below (needs no display).
+wxImage ImageOf(const XCairoImage& image);
 
 // True when the pixel is within `tolerance` of `colour` in each channel.
 bool PixelIs(const wxImage& image, int x, int y, const XColour& colour, int tolerance = 40);

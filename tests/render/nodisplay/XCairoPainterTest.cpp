@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "XRenderTestSupport.h"
-#include "render/XImageTarget.h"
+#include "render/XRenderTestSupport.h"
+#include "render/XCairoImage.h"
 
 namespace {
 
@@ -70,10 +70,10 @@ TEST(XCairoPainter, HatchTileIsTheFillColourWithPenColouredLinesInPlace)
         {XFill::VerticalHatch, {}, {{0, 0}, {7, 0}, {1, 0}, {6, 0}}},
         {XFill::CrossHatch, {}, {{0, 0}, {7, 7}, {1, 6}, {6, 1}}},
     };
-    XImageTarget target(10, 10);
+    XCairoImage target(10, 10);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
-        XCairoPainter painter(target.GetDC(), false);
+        XCairoPainter painter(target.GetContext(), false);
         painter.SetPen(XPen(red));
         painter.SetFill(XFill(white, black, c.type));
         ASSERT_NE(painter.GetHatch(), nullptr);
@@ -121,8 +121,8 @@ TEST(XCairoPainter, HatchTileIsTheFillColourWithPenColouredLinesInPlace)
 
 TEST(XCairoPainter, PlainFillsNeedNoTile)
 {
-    XImageTarget target(10, 10);
-    XCairoPainter painter(target.GetDC(), false);
+    XCairoImage target(10, 10);
+    XCairoPainter painter(target.GetContext(), false);
     for (int type : {0, 1, 9, -1}) {
         SCOPED_TRACE(type);
         painter.SetFill(XFill(white, black, XFill::HorizontalHatch));
@@ -134,29 +134,29 @@ TEST(XCairoPainter, PlainFillsNeedNoTile)
 
 TEST(XCairoPainter, UnknownFillTypeAfterAHatchDrawsSolid)
 {
-    XImageTarget target(100, 100);
+    XCairoImage target(100, 100);
     {
-        XCairoPainter painter(target.GetDC(), false);
+        XCairoPainter painter(target.GetContext(), false);
         painter.SetPen(XPen(red, 1.0, XPen::NoLine));
         painter.SetFill(XFill(white, black, XFill::HorizontalHatch));
         painter.SetFill(XFill(XColour::Blue(), black, 9));
         painter.DrawRectangle(10, 10, 80, 80);
     }
-    EXPECT_EQ(CountPixels(target.GetImage(), 20, 20, 60, 60, XColour::Blue(), 10), 60 * 60);
+    EXPECT_EQ(CountPixels(ImageOf(target), 20, 20, 60, 60, XColour::Blue(), 10), 60 * 60);
 }
 
 TEST(XCairoPainter, HatchLinesKeepThePenColourCurrentWhenTheFillWasSet)
 {
     const XColour green(0, 160, 0);
-    XImageTarget target(100, 100);
+    XCairoImage target(100, 100);
     {
-        XCairoPainter painter(target.GetDC(), false);
+        XCairoPainter painter(target.GetContext(), false);
         painter.SetPen(XPen(red));
         painter.SetFill(XFill(white, black, XFill::HorizontalHatch));
         painter.SetPen(XPen(green, 2.0));
         painter.DrawRectangle(8, 8, 80, 80);
     }
-    const wxImage image = target.GetImage();
+    const wxImage image = ImageOf(target);
     // Tiles repeat from the page origin: every eighth row inside is a hatch line in the earlier pen's colour.
     int redRows = 0;
     for (int y = 16; y < 80; ++y) {
@@ -200,9 +200,9 @@ TEST(XCairoPainter, DashedLinesLeaveGapsWhereThePatternSays)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.style);
-        XImageTarget target(200, 100);
+        XCairoImage target(200, 100);
         {
-            XCairoPainter painter(target.GetDC(), false);
+            XCairoPainter painter(target.GetContext(), false);
             XPen pen(black, 1.0, c.style, XPen::CapButt);
             XArray<double> dashes;
             for (double length : c.custom) {
@@ -212,7 +212,7 @@ TEST(XCairoPainter, DashedLinesLeaveGapsWhereThePatternSays)
             painter.SetPen(pen);
             painter.DrawLine(10, 50.5, 190, 50.5);
         }
-        const wxImage image = target.GetImage();
+        const wxImage image = ImageOf(target);
         for (double at : c.on) {
             const int x = int(10 + at);
             EXPECT_TRUE(PixelIs(image, x, 50, black, 60)) << DescribePixel(image, x, 50);
@@ -234,15 +234,15 @@ TEST(XCairoPainter, AntialiasModesOutsideTheKnownOnesSwitchItOff)
     const Case cases[] = {{0, true}, {1, false}, {2, true}, {3, true}, {4, false}, {-1, false}, {100, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
-        XImageTarget target(200, 200);
+        XCairoImage target(200, 200);
         {
-            XCairoPainter painter(target.GetDC(), false);
+            XCairoPainter painter(target.GetContext(), false);
             painter.SetAntialias(c.mode);
             EXPECT_EQ(painter.GetAntialias(), c.mode);
             painter.SetPen(XPen(black, 1.5));
             painter.DrawLine(10, 10, 190, 150);
         }
-        const wxImage image = target.GetImage();
+        const wxImage image = ImageOf(target);
         int partial = 0;
         for (int y = 0; y < 200; ++y) {
             for (int x = 0; x < 200; ++x) {
@@ -262,9 +262,9 @@ TEST(XCairoPainter, BufferedPainterKeepsPenFillAndModeAcrossANewClipRect)
 {
     const XColour blue = XColour::Blue();
     const XColour yellow = XColour::Yellow();
-    XImageTarget target(200, 200);
+    XCairoImage target(200, 200);
     {
-        XCairoPainter painter(target.GetDC(), true);
+        XCairoPainter painter(target.GetContext(), true);
         ASSERT_TRUE(painter.IsBuffered());
         painter.SetPen(XPen(blue, 5.0));
         painter.SetFill(XFill(yellow));
@@ -273,7 +273,7 @@ TEST(XCairoPainter, BufferedPainterKeepsPenFillAndModeAcrossANewClipRect)
         painter.DrawRectangle(20, 20, 100, 100);
         painter.DrawLine(130, 10, 190, 190);
     }
-    const wxImage image = target.GetImage();
+    const wxImage image = ImageOf(target);
     EXPECT_TRUE(PixelIs(image, 70, 70, yellow, 0)) << DescribePixel(image, 70, 70);
     EXPECT_TRUE(PixelIs(image, 20, 70, blue, 0)) << DescribePixel(image, 20, 70);
     EXPECT_TRUE(PixelIs(image, 160, 100, blue, 0)) << DescribePixel(image, 160, 100);
@@ -284,16 +284,16 @@ TEST(XCairoPainter, BufferedPainterKeepsPenFillAndModeAcrossANewClipRect)
 
 TEST(XCairoPainter, HatchSurvivesANewClipRect)
 {
-    XImageTarget target(100, 100);
+    XCairoImage target(100, 100);
     {
-        XCairoPainter painter(target.GetDC(), true);
+        XCairoPainter painter(target.GetContext(), true);
         painter.SetPen(XPen(red));
         painter.SetFill(XFill(white, black, XFill::VerticalHatch));
         painter.SetPen(XPen(red, 1.0, XPen::NoLine));
         painter.SetClipRect(XRect(0, 0, 100, 100));
         painter.DrawRectangle(8, 8, 80, 80);
     }
-    const wxImage image = target.GetImage();
+    const wxImage image = ImageOf(target);
     int redColumns = 0;
     for (int x = 16; x < 80; ++x) {
         redColumns += CountPixels(image, x, 20, 1, 60, red, 10) == 60 ? 1 : 0;
@@ -303,14 +303,14 @@ TEST(XCairoPainter, HatchSurvivesANewClipRect)
 
 TEST(XCairoPainter, EllipseOutlineKeepsThePenWidthAllRound)
 {
-    XImageTarget target(200, 100);
+    XCairoImage target(200, 100);
     {
-        XCairoPainter painter(target.GetDC(), false);
+        XCairoPainter painter(target.GetContext(), false);
         painter.SetPen(XPen(black, 4.0));
         painter.SetFill(XFill(white, black, XFill::None));
         painter.DrawEllipse(20, 30, 160, 40);
     }
-    const wxImage image = target.GetImage();
+    const wxImage image = ImageOf(target);
     const int acrossTop = CountPixels(image, 100, 20, 1, 20, black, 100);
     const int acrossEnd = CountPixels(image, 10, 50, 20, 1, black, 100);
     EXPECT_GE(acrossTop, 3);
@@ -321,14 +321,14 @@ TEST(XCairoPainter, EllipseOutlineKeepsThePenWidthAllRound)
 
 TEST(XCairoPainter, DrawTextAtUsesThePenColour)
 {
-    XImageTarget target(200, 100);
+    XCairoImage target(200, 100);
     {
-        XCairoPainter painter(target.GetDC(), false);
+        XCairoPainter painter(target.GetContext(), false);
         painter.SetPen(XPen(red));
         painter.SetTextColour(XColour::Blue());
         painter.DrawTextAt("HHHHHH", 20, 20);
     }
-    const wxImage image = target.GetImage();
+    const wxImage image = ImageOf(target);
     EXPECT_GT(CountPixels(image, 0, 0, 200, 100, red, 60), 10);
     EXPECT_EQ(CountPixels(image, 0, 0, 200, 100, XColour::Blue(), 60), 0);
 }
