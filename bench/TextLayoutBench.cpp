@@ -7,7 +7,7 @@
 #include <cairo.h>
 
 #include "core/XString.h"
-#include "render/XFontValue.h"
+#include "render/XFont.h"
 #include "render/XTextLayout.h"
 
 namespace {
@@ -49,7 +49,7 @@ struct Canvas
 void LayOutAndDraw(benchmark::State& state)
 {
     const XString text = LongText();
-    const wxFont font = XFontValue::Default();
+    const XFont font = XFont::Default();
     Canvas canvas;
     for (auto _ : state) {
         XTextLayout layout;
@@ -62,7 +62,7 @@ void LayOutAndDraw(benchmark::State& state)
 void DrawKeptLayout(benchmark::State& state)
 {
     const XString text = LongText();
-    const wxFont font = XFontValue::Default();
+    const XFont font = XFont::Default();
     Canvas canvas;
     XTextLayout layout;
     layout.Update(text, font, box.width, wxALIGN_CENTRE, false);
@@ -77,7 +77,7 @@ void DrawKeptLayout(benchmark::State& state)
 void UpdateUnchanged(benchmark::State& state)
 {
     const XString text = LongText();
-    const wxFont font = XFontValue::Default();
+    const XFont font = XFont::Default();
     XTextLayout layout;
     layout.Update(text, font, box.width, wxALIGN_CENTRE, false);
     for (auto _ : state) {

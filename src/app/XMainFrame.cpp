@@ -423,10 +423,10 @@ XCommandRules::State XMainFrame::CollectCommandState(XCommandRules::Rule rule)
         state.clipboardOffersData = ClipboardOffersData();
     }
 
-    const wxFont& font = context.GetDefaultFont();
-    state.sourceBold = font.IsOk() && font.GetWeight() == wxFONTWEIGHT_BOLD;
-    state.sourceItalic = font.IsOk() && font.GetStyle() == wxFONTSTYLE_ITALIC;
-    state.sourceUnderline = font.IsOk() && font.GetUnderlined();
+    const XFont& font = context.GetDefaultFont();
+    state.sourceBold = font.IsBold();
+    state.sourceItalic = font.IsItalic();
+    state.sourceUnderline = font.IsUnderlined();
     state.sourceAlign = context.GetDefaultTextAlign();
     return state;
 }

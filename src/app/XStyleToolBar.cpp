@@ -2,11 +2,13 @@
 
 #include "app/XActionTable.h"
 #include "app/XCommandIds.h"
+#include "render/XFont.h"
 
 #include <wx/combobox.h>
 #include <wx/font.h>
 #include <wx/fontenum.h>
 
+#include <cmath>
 #include <cstdint>
 
 namespace
@@ -79,16 +81,13 @@ int XStyleToolBar::SizeOfEntry(int index) const
     return int(reinterpret_cast<intptr_t>(sizeBox->GetClientData(index)));
 }
 
-void XStyleToolBar::ShowFont(const wxFont& font)
+void XStyleToolBar::ShowFont(const XFont& font)
 {
-    if (!font.IsOk()) {
-        return;
-    }
-    const int found = faceBox->FindString(font.GetFaceName());
+    const int found = faceBox->FindString(font.GetFaceName().ToWx());
     if (found != wxNOT_FOUND) {
         faceBox->SetSelection(found);
     }
-    const int points = font.GetPointSize();
+    const int points = int(std::lround(font.GetPointSize()));
     for (int i = 0; i < int(sizeBox->GetCount()); ++i) {
         if (SizeOfEntry(i) == points) {
             sizeBox->SetSelection(i);

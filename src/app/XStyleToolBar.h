@@ -7,7 +7,7 @@
 #include "app/XCommandToolBar.h"
 
 class wxComboBox;
-class wxFont;
+class XFont;
 
 class XStyleToolBar : public XCommandToolBar
 {
@@ -22,7 +22,7 @@ public:
 
     // The boxes show the font's face name and select the first size entry of its point size; a size not listed
     // leaves the size box as it was.
-    void ShowFont(const wxFont& font);
+    void ShowFont(const XFont& font);
     // The point size an entry of the size box stands for, 0 for an index out of range.
     int SizeOfEntry(int index) const;
 

@@ -113,12 +113,12 @@ void XEditContext::SetDefaultFill(const XFill& value)
     XFigDefaults::Instance().SetFill(value);
 }
 
-const wxFont& XEditContext::GetDefaultFont() const
+const XFont& XEditContext::GetDefaultFont() const
 {
     return XFigDefaults::Instance().GetFont();
 }
 
-void XEditContext::SetDefaultFont(const wxFont& value)
+void XEditContext::SetDefaultFont(const XFont& value)
 {
     XFigDefaults::Instance().SetFont(value);
 }

@@ -6,10 +6,9 @@
 
 #include <cstdint>
 
-#include <wx/font.h>
-
 #include "render/XColour.h"
 #include "render/XFill.h"
+#include "render/XFont.h"
 #include "render/XPen.h"
 
 class XCanvasController;
@@ -68,8 +67,8 @@ public:
     void SetDefaultPen(const XPen& value);
     const XFill& GetDefaultFill() const;
     void SetDefaultFill(const XFill& value);
-    const wxFont& GetDefaultFont() const;
-    void SetDefaultFont(const wxFont& value);
+    const XFont& GetDefaultFont() const;
+    void SetDefaultFont(const XFont& value);
     const XColour& GetDefaultTextColour() const;
     void SetDefaultTextColour(const XColour& value);
     // Toolkit alignment bits: 0x100 centre and 0x200 right horizontally, 0x800 middle and 0x400 bottom

@@ -12,7 +12,6 @@
 #include "figures/XFigFactory.h"
 #include "figures/XGeomState.h"
 #include "figures/XReadContext.h"
-#include "render/XFontValue.h"
 #include "render/XPainter.h"
 #include "text/XTextTable.h"
 
@@ -410,7 +409,7 @@ void XFig::Write(XDataOutputStream& out) const
     out.WriteString(name).WriteString(tooltip).WriteString(text);
     textColour.Write(out);
     out.WriteInt32(textAlign);
-    XFontValue::Write(out, font);
+    font.Write(out);
     out.WriteBool(textVisible).WriteBool(shadow);
     shadowFill.Write(out);
     out.WriteDouble(shadowOffset.x).WriteDouble(shadowOffset.y);
@@ -446,7 +445,7 @@ bool XFig::Read(XDataInputStream& in, XReadContext& context)
     XLegacyText::ReadText(in, text);
     textColour.Read(in);
     in.ReadInt32(textAlign);
-    XFontValue::Read(in, font);
+    font.Read(in);
     in.ReadBool(textVisible).ReadBool(shadow);
     shadowFill.Read(in);
     in.ReadDouble(shadowOffset.x).ReadDouble(shadowOffset.y);
@@ -516,12 +515,12 @@ void XFig::SetTextAlign(int align)
     textAlign = align;
 }
 
-void XFig::SetFont(const wxFont& value)
+void XFig::SetFont(const XFont& value)
 {
     font = value;
 }
 
-const wxFont& XFig::GetFont() const
+const XFont& XFig::GetFont() const
 {
     return font;
 }

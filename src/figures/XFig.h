@@ -5,8 +5,6 @@
 
 #include <cstdint>
 
-#include <wx/font.h>
-
 #include "core/XArray.h"
 #include "core/XMatrix.h"
 #include "core/XMemPool.h"
@@ -17,6 +15,7 @@
 #include "figures/XMouseListener.h"
 #include "render/XColour.h"
 #include "render/XFill.h"
+#include "render/XFont.h"
 #include "render/XPen.h"
 #include "render/XTextLayout.h"
 
@@ -123,8 +122,8 @@ public:
     virtual void SetText(const XString& value);
     virtual int GetTextAlign() const;
     virtual void SetTextAlign(int align);
-    virtual void SetFont(const wxFont& value);
-    virtual const wxFont& GetFont() const;
+    virtual void SetFont(const XFont& value);
+    virtual const XFont& GetFont() const;
     virtual void SetTextColour(const XColour& colour);
     virtual const XColour& GetTextColour() const;
     virtual void SetTextVisible(bool visible);
@@ -190,7 +189,7 @@ protected:
     XString name;
     XColour textColour;
     XString text;
-    wxFont font;
+    XFont font;
     XTextLayout textLayout;  // the text as last laid out, kept so that an unchanged text is laid out once
     int32_t textAlign;
     bool textVisible;

@@ -1,7 +1,6 @@
 #include "figures/XFigDefaults.h"
 
 #include "figures/XFig.h"
-#include "render/XFontValue.h"
 #include "render/XPainter.h"
 
 XFigDefaults& XFigDefaults::Instance()
@@ -22,15 +21,20 @@ void XFigDefaults::Apply(XFig& fig) const
     fig.SetTextAlign(textAlign);
 }
 
-const wxFont& XFigDefaults::GetFont() const
+const XFont& XFigDefaults::GetFont() const
 {
-    if (!font.IsOk()) {
+    if (!fontChosen) {
         // Figure text is sans-serif whatever face the desktop gives its controls; its size comes from the default.
-        const wxFont base = XFontValue::Default();
-        font = wxFont(wxFontInfo(base.GetFractionalPointSize()).Family(wxFONTFAMILY_SWISS));
-        if (!font.IsOk()) {
-            font = base;
-        }
+        XString description;
+        description.Format("Sans %g", XFont::Default().GetPointSize());
+        font = XFont(description);
+        fontChosen = true;
     }
     return font;
+}
+
+void XFigDefaults::SetFont(const XFont& value)
+{
+    font = value;
+    fontChosen = true;
 }

@@ -3,10 +3,9 @@
 // step; the figure layer reads them only from here.
 #pragma once
 
-#include <wx/font.h>
-
 #include "render/XColour.h"
 #include "render/XFill.h"
+#include "render/XFont.h"
 #include "render/XPen.h"
 
 class XFig;
@@ -32,10 +31,10 @@ public:
     void SetFill(const XFill& value) { fill = value; }
     int GetAntialias() const { return antialias; }
     void SetAntialias(int value) { antialias = value; }
-    // Until one is set, the program's default font (XFontValue::Default) in the sans-serif family; made on first
-    // use because fonts need the toolkit running.
-    const wxFont& GetFont() const;
-    void SetFont(const wxFont& value) { font = value; }
+    // Until one is set, the sans-serif family at the size of the program's default font (XFont::Default); made
+    // on first use, when the toolkit runs.
+    const XFont& GetFont() const;
+    void SetFont(const XFont& value);
     const XColour& GetTextColour() const { return textColour; }
     void SetTextColour(const XColour& value) { textColour = value; }
     // Toolkit alignment bits; centred both ways (0x900) until set.
@@ -49,7 +48,8 @@ private:
     XPen pen;
     XFill fill;
     int antialias = 0;
-    mutable wxFont font;  // invalid until first asked for or set
+    mutable XFont font;
+    mutable bool fontChosen = false;
     XColour textColour = XColour::DefaultText();
     int textAlign;
     double gridStep = defaultGridStep;

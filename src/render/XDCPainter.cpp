@@ -232,7 +232,7 @@ void XDCPainter::DrawText(const XTextLayout& layout, const XRect& box, XRect* ou
     for (const XString& line : layout.GetLines()) {
         lines += (lines.empty() ? "" : "\n") + std::string(line.CStr());
     }
-    dc->SetFont(layout.GetFont());
+    dc->SetFont(layout.GetFont().ToToolkit());
     const wxRect rect(ToCoord(box.x), ToCoord(box.y), ToCoord(box.width), ToCoord(box.height));
     wxRect bounds;
     dc->DrawLabel(wxString::FromUTF8(lines.c_str()), wxNullBitmap, rect, layout.GetAlign(), -1, &bounds);

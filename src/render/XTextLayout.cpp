@@ -5,9 +5,6 @@
 #include <cmath>
 
 #include <pango/pangocairo.h>
-#include <wx/fontutil.h>
-
-#include "render/XFontValue.h"
 
 namespace {
 
@@ -43,14 +40,11 @@ PangoContext* SharedContext()
     return context;
 }
 
-PangoFontDescription* DescribeFont(const wxFont& font)
+PangoFontDescription* DescribeFont(const XFont& font)
 {
-    // The toolkit writes underline and strikethrough as words in front of Pango's description, where Pango would
-    // take them for part of the family name; they become attributes instead.
-    wxNativeFontInfo info(*font.GetNativeFontInfo());
-    info.SetUnderlined(false);
-    info.SetStrikethrough(false);
-    PangoFontDescription* description = pango_font_description_from_string(info.ToString().utf8_str());
+    // Underline and strikethrough are words in front of Pango's description, where Pango would take them for
+    // part of the family name; they become attributes instead.
+    PangoFontDescription* description = pango_font_description_from_string(font.GetPangoDescription().CStr());
     // A size in points, or in pixels when absolute: either is kept within the same range.
     const int size = pango_font_description_get_size(description);
     const int clamped = std::clamp(size, minSize, maxSize);
@@ -64,16 +58,16 @@ PangoFontDescription* DescribeFont(const wxFont& font)
     return description;
 }
 
-PangoAttrList* Attributes(const wxFont& font)
+PangoAttrList* Attributes(const XFont& font)
 {
     PangoAttrList* attributes = pango_attr_list_new();
     // A word broken between characters gets no hyphen: it would show a character that is not in the text (nor
     // in the lines, nor in the text of a PDF).
     pango_attr_list_insert(attributes, pango_attr_insert_hyphens_new(FALSE));
-    if (font.GetUnderlined()) {
+    if (font.IsUnderlined()) {
         pango_attr_list_insert(attributes, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
     }
-    if (font.GetStrikethrough()) {
+    if (font.IsStrikethrough()) {
         pango_attr_list_insert(attributes, pango_attr_strikethrough_new(TRUE));
     }
     return attributes;
@@ -143,18 +137,17 @@ void XTextLayout::Clear()
     logicalX = logicalY = logicalWidth = logicalHeight = 0;
 }
 
-void XTextLayout::Update(const XString& text, const wxFont& font, double width, int align, bool noWrap)
+void XTextLayout::Update(const XString& text, const XFont& font, double width, int align, bool noWrap)
 {
-    const wxFont usable = font.IsOk() ? font : XFontValue::Default();
     const int newWrapWidth = WrapWidth(width, noWrap);
-    // Strings and fonts are shared by reference, so a repainted figure usually hands back the very same ones.
+    // Strings are shared by reference, so a repainted figure usually hands back the very same ones.
     const bool sameText = text.CStr() == laidText.CStr() || text == laidText;
-    const bool sameFont =
-        usable.IsSameAs(laidFont) || (laidFont.IsOk() && usable.GetNativeFontInfoDesc() == laidFontDesc);
+    const XString& laidDescription = laidFont.GetDescription();
+    const bool sameFont = font.GetDescription().CStr() == laidDescription.CStr() || font == laidFont;
     // The vertical alignment only places the text, so it alone changes nothing Pango laid out.
     if (updated && sameText && sameFont && newWrapWidth == wrapWidth &&
         HorizontalAlignment(align) == HorizontalAlignment(this->align)) {
-        laidFont = usable;
+        laidFont = font;
         this->align = align;
         return;
     }
@@ -162,8 +155,7 @@ void XTextLayout::Update(const XString& text, const wxFont& font, double width, 
     Clear();
     updated = true;
     laidText = text;
-    laidFont = usable;
-    laidFontDesc = usable.GetNativeFontInfoDesc();
+    laidFont = font;
     wrapWidth = newWrapWidth;
     this->align = align;
     if (text.IsEmpty()) {
@@ -171,10 +163,10 @@ void XTextLayout::Update(const XString& text, const wxFont& font, double width, 
     }
 
     layout = pango_layout_new(SharedContext());
-    PangoFontDescription* description = DescribeFont(usable);
+    PangoFontDescription* description = DescribeFont(font);
     pango_layout_set_font_description(layout, description);
     pango_font_description_free(description);
-    PangoAttrList* attributes = Attributes(usable);
+    PangoAttrList* attributes = Attributes(font);
     pango_layout_set_attributes(layout, attributes);
     pango_attr_list_unref(attributes);
     pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);

@@ -6,11 +6,10 @@
 #include <vector>
 
 #include <cairo.h>
-#include <wx/font.h>
-#include <wx/string.h>
 
 #include "core/XRect.h"
 #include "core/XString.h"
+#include "render/XFont.h"
 
 typedef struct _PangoLayout PangoLayout;
 
@@ -30,11 +29,11 @@ public:
     // call (so a figure that repaints an unchanged text does not lay it out again). Bytes that are not UTF-8
     // become U+FFFD, so a damaged text never blanks. An empty text makes no Pango layout at all. Nor does a
     // change of the vertical alignment alone, or of the width of a text that is not wrapped, lay it out again.
-    void Update(const XString& text, const wxFont& font, double width, int align, bool noWrap);
+    void Update(const XString& text, const XFont& font, double width, int align, bool noWrap);
     bool IsEmpty() const;
     // The arguments of the last Update, as the painters need them.
     const XString& GetText() const { return laidText; }
-    const wxFont& GetFont() const { return laidFont; }
+    const XFont& GetFont() const { return laidFont; }
     int GetAlign() const { return align; }
     // The laid-out lines, as UTF-8 (what the line breaks are, for tests and for the device-context painter).
     // A line broken at a space keeps the space; the line feeds of the text belong to no line.
@@ -61,8 +60,7 @@ private:
     // The arguments of the last Update, to tell whether the next one changes anything.
     bool updated = false;
     XString laidText;
-    wxFont laidFont;
-    wxString laidFontDesc;  // the toolkit's description of laidFont (both the same font when shared by reference)
+    XFont laidFont;
     int wrapWidth = -1;  // in Pango units; -1 when the text is not wrapped
     int align = 0;
 

@@ -1,6 +1,6 @@
 #include "widgets/XFolderTabCtrl.h"
 
-#include "render/XFontValue.h"
+#include "render/XFont.h"
 #include "widgets/XFolderTabListener.h"
 #include "widgets/XTabStripGeometry.h"
 
@@ -36,7 +36,7 @@ bool XFolderTabCtrl::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos,
                             const wxString& name)
 {
     // The fonts come first: creating the window may already ask for its best size.
-    normalFont = XFontValue::Default();
+    normalFont = XFont::Default().ToToolkit();
     boldFont = normalFont.Bold();
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     if (!wxWindow::Create(parent, id, pos, size, style, name)) {

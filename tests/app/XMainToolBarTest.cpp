@@ -1,5 +1,6 @@
 // The two toolbars' structure: every tool in order with its kind, texts and images, the drawing-tool radio group,
 // the zoom box, the font boxes and the drop-down tools.
+#include "render/XFont.h"
 #include "app/XCommandIds.h"
 #include "app/XMainToolBar.h"
 #include "app/XStyleToolBar.h"
@@ -211,19 +212,16 @@ TEST_F(ToolBars, ShowFontSelectsTheFirstEntryOfThePointSize)
 {
     XStyleToolBar* bar = new XStyleToolBar(frame);
     wxComboBox* sizes = bar->GetSizeBox();
-    wxFont font(wxFontInfo(12).Family(wxFONTFAMILY_SWISS));
-    bar->ShowFont(font);
+    bar->ShowFont(XFont(XString("Sans 12")));
     EXPECT_EQ(9, sizes->GetSelection());  // "小四" comes before the plain "12"
-    font.SetPointSize(72);
-    bar->ShowFont(font);
+    bar->ShowFont(XFont(XString("Sans 72")));
     EXPECT_EQ("72", sizes->GetStringSelection());
     // A size that is not listed leaves the box as it was.
-    font.SetPointSize(13);
-    bar->ShowFont(font);
+    bar->ShowFont(XFont(XString("Sans 13")));
     EXPECT_EQ("72", sizes->GetStringSelection());
 
     const wxString face = bar->GetFaceBox()->GetString(0);
-    bar->ShowFont(wxFont(wxFontInfo(10).FaceName(face)));
+    bar->ShowFont(XFont(XString::FromWx(face + " 10")));
     EXPECT_EQ(face, bar->GetFaceBox()->GetStringSelection());
 }
 } // namespace

@@ -1,3 +1,4 @@
+#include "render/XFont.h"
 #include "editing/XEditContext.h"
 
 #include <gtest/gtest.h>
@@ -94,8 +95,7 @@ TEST_F(XEditContextTest, StartsWithTheBuiltInSettings)
     EXPECT_EQ(context.GetDefaultTextAlign(), 0x900);
     EXPECT_EQ(context.GetDefaultTextColour(), XColour(0, 0, 0));
     EXPECT_EQ(context.GetDefaultAntialias(), 0);
-    EXPECT_TRUE(context.GetDefaultFont().IsOk());
-    EXPECT_EQ(context.GetDefaultFont().GetFamily(), wxSWISS_FONT->GetFamily());
+    EXPECT_EQ(XString("Sans"), context.GetDefaultFont().GetFaceName());
     EXPECT_NE(context.GetTool(), nullptr);
 }
 
@@ -111,7 +111,7 @@ TEST_F(XEditContextTest, DefaultStylesAreTheOnesNewFiguresTake)
 {
     const XPen pen = context.GetDefaultPen();
     const XFill fill = context.GetDefaultFill();
-    const wxFont font = context.GetDefaultFont();
+    const XFont font = context.GetDefaultFont();
     const XColour textColour = context.GetDefaultTextColour();
     const int align = context.GetDefaultTextAlign();
     const int antialias = context.GetDefaultAntialias();
@@ -119,8 +119,7 @@ TEST_F(XEditContextTest, DefaultStylesAreTheOnesNewFiguresTake)
     XPen red = pen;
     red.SetColour(XColour(255, 0, 0));
     XFill green(XColour(0, 255, 0));
-    wxFont big = font;
-    big.SetPointSize(31);
+    const XFont big(XString("Sans Bold 31"));
     context.SetDefaultPen(red);
     context.SetDefaultFill(green);
     context.SetDefaultFont(big);

@@ -34,7 +34,7 @@ XFig* RichFig(double x, double y)
     fig->SetText("\xE6\x96\x87\xE5\xAD\x97 text");
     fig->SetTextColour(XColour(0, 128, 0));
     fig->SetTextAlign(0x200);
-    fig->SetFont(wxFont(wxFontInfo(11).Family(wxFONTFAMILY_ROMAN).Bold()));
+    fig->SetFont(XFont(XString("Serif Bold 11")));
     fig->SetShadow(true);
     fig->SetShadowOffset(XPoint(4, 6));
     fig->SetName("shape");

@@ -5,7 +5,7 @@
 #include <wx/font.h>
 
 #include "figures/XFig.h"
-#include "render/XFontValue.h"
+#include "render/XFont.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ public:
     void SetPen(const XPen& value) override { order += "pen "; XFig::SetPen(value); }
     void SetFill(const XFill& value) override { order += "fill "; XFig::SetFill(value); }
     void SetAntialias(int mode) override { order += "antialias "; XFig::SetAntialias(mode); }
-    void SetFont(const wxFont& value) override { order += "font "; XFig::SetFont(value); }
+    void SetFont(const XFont& value) override { order += "font "; XFig::SetFont(value); }
     void SetTextColour(const XColour& value) override { order += "colour "; XFig::SetTextColour(value); }
     void SetTextAlign(int align) override { order += "align"; XFig::SetTextAlign(align); }
 
@@ -35,9 +35,8 @@ TEST(XFigDefaults, StartsFromTheBuiltInValues)
     EXPECT_EQ(defaults.GetAntialias(), 0);
     EXPECT_EQ(defaults.GetTextColour(), XColour(0, 0, 0));
     EXPECT_EQ(defaults.GetTextAlign(), 0x900);
-    EXPECT_TRUE(defaults.GetFont().IsOk());
-    EXPECT_EQ(defaults.GetFont().GetFamily(), wxFONTFAMILY_SWISS);
-    EXPECT_EQ(defaults.GetFont().GetPointSize(), XFontValue::Default().GetPointSize());
+    EXPECT_EQ(defaults.GetFont().GetFaceName(), XString("Sans"));
+    EXPECT_EQ(defaults.GetFont().GetPointSize(), XFont::Default().GetPointSize());
 }
 
 TEST(XFigDefaults, ApplyGivesEveryDefaultInOrder)
@@ -45,8 +44,7 @@ TEST(XFigDefaults, ApplyGivesEveryDefaultInOrder)
     XFigDefaults defaults;
     const XPen pen(XColour::Red(), 4);
     const XFill fill(XColour::Yellow());
-    wxFont font = *wxNORMAL_FONT;
-    font.SetPointSize(31);
+    const XFont font(XString("Serif 31"));
     defaults.SetPen(pen);
     defaults.SetFill(fill);
     defaults.SetAntialias(2);
@@ -68,11 +66,9 @@ TEST(XFigDefaults, ApplyGivesEveryDefaultInOrder)
 TEST(XFigDefaults, NewFiguresTakeTheProcessWideFont)
 {
     XFigDefaults& defaults = XFigDefaults::Instance();
-    const wxFont saved = defaults.GetFont();
-    wxFont font = saved;
-    font.SetPointSize(saved.GetPointSize() + 7);
-    defaults.SetFont(font);
+    const XFont saved = defaults.GetFont();
+    defaults.SetFont(XFont(XString("Mono 27")));
     const XFig fig(0, 0, 10, 10);
     defaults.SetFont(saved);
-    EXPECT_EQ(fig.GetFont().GetPointSize(), saved.GetPointSize() + 7);
+    EXPECT_EQ(fig.GetFont(), XFont(XString("Mono 27")));
 }

@@ -54,7 +54,7 @@ FigPtr RichFig()
     fig->SetText("line one\nline two");
     fig->SetTextColour(XColour(1, 2, 3));
     fig->SetTextAlign(0x100);
-    fig->SetFont(wxFont(wxFontInfo(13).Family(wxFONTFAMILY_SWISS).Italic().Bold()));
+    fig->SetFont(XFont(XString("Sans Bold Italic 13")));
     fig->SetTextVisible(false);
     fig->SetShadow(true);
     fig->SetShadowFill(XFill(XColour(9, 9, 9)));
@@ -130,7 +130,7 @@ TEST(XFigRecord, RoundTripKeepsEveryCommonField)
     EXPECT_EQ(copy->GetTextColour(), original->GetTextColour());
     EXPECT_EQ(copy->GetTextAlign(), 0x100);
     EXPECT_EQ(copy->GetFont().GetPointSize(), 13);
-    EXPECT_EQ(copy->GetFont().GetStyle(), wxFONTSTYLE_ITALIC);
+    EXPECT_TRUE(copy->GetFont().IsItalic());
     EXPECT_FALSE(copy->IsTextVisible());
     EXPECT_TRUE(copy->HasShadow());
     EXPECT_EQ(copy->GetShadowFill(), original->GetShadowFill());
@@ -367,7 +367,8 @@ TEST(XFigRecord, GbkTextsAreReadAsUtf8)
     EXPECT_STREQ(copy->GetText().CStr(), "\xE6\x96\x87\xE5\xAD\x97");     // 文字
 }
 
-TEST(XFigRecord, UnparsableFontFallsBackToAValidFont)
+// A description is what Pango reads when the text is laid out; any text is one, kept as stored.
+TEST(XFigRecord, AnyFontDescriptionIsKeptAndTheRestOfTheRecordReads)
 {
     FigPtr fig = NewFig();
     fig->SetName("a");
@@ -377,13 +378,13 @@ TEST(XFigRecord, UnparsableFontFallsBackToAValidFont)
     // The font follows text colour and alignment, after the three one-letter strings.
     const int fontOffset = DragHiddenOffset(*fig) + 2 + 3 * 6 + 4 + 4;
     const XByteArray font = Written([](XDataOutputStream& out) { out.WriteCString("\x01\x02 not a font"); });
-    const int storedFontLength = 4 + int(fig->GetFont().GetNativeFontInfoDesc().utf8_str().length()) + 1;
+    const int storedFontLength = 4 + fig->GetFont().GetDescription().Length() + 1;
     XByteArray patched(bytes.Data(), fontOffset);
     patched.Append(font);
     patched.Append(bytes.Data() + fontOffset + storedFontLength, bytes.Length() - fontOffset - storedFontLength);
     FigPtr copy = NewFig();
     ASSERT_TRUE(ReadFig(patched, *copy));
-    EXPECT_TRUE(copy->GetFont().IsOk());
+    EXPECT_EQ(XString("\x01\x02 not a font"), copy->GetFont().GetDescription());
     EXPECT_STREQ(copy->GetText().CStr(), "c");
 }
 

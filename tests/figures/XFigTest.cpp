@@ -86,7 +86,6 @@ TEST(XFig, NewFigureTakesTheDocumentedDefaults)
     ExpectPoint(fig.GetShadowOffset(), 12, 12, "shadow offset");
     EXPECT_EQ(fig.GetShadowFill().GetColour(), XColour(102, 102, 102));
     EXPECT_EQ(fig.GetShadowFill().GetType(), XFill::Solid);
-    EXPECT_TRUE(fig.GetFont().IsOk());
     EXPECT_EQ(fig.GetFont(), XFigDefaults::Instance().GetFont());
     EXPECT_EQ(fig.GetTransform(), XMatrix());
     EXPECT_EQ(fig.GetParent(), nullptr);

@@ -1,6 +1,7 @@
 // Menus and toolbars in the real main frame: the panes, the enable rules as the menus and tools show them,
 // undo and redo from the keyboard, the renderer, snapping and drawing-tool commands, and the one answer of the
 // commands whose feature is not there yet.
+#include "render/XFont.h"
 #include "GuiTestSupport.h"
 
 #include "app/XCommandIds.h"
@@ -155,18 +156,18 @@ TEST_F(MainFrameMenus, MenuBarAndToolBarPanesAreInstalled)
 
 TEST_F(MainFrameMenus, FontBoxesStartWithTheDefaultFont)
 {
-    const wxFont& font = XEditContext::Get().GetDefaultFont();
+    const XFont& font = XEditContext::Get().GetDefaultFont();
     XStyleToolBar* style = frame->GetStyleToolBar();
     wxComboBox* sizes = style->GetSizeBox();
     int first = -1;
     for (int i = 0; i < int(sizes->GetCount()) && first < 0; ++i) {
-        if (style->SizeOfEntry(i) == font.GetPointSize()) {
+        if (style->SizeOfEntry(i) == int(font.GetPointSize())) {
             first = i;
         }
     }
     EXPECT_EQ(first, sizes->GetSelection());
-    if (style->GetFaceBox()->FindString(font.GetFaceName()) != wxNOT_FOUND) {
-        EXPECT_EQ(font.GetFaceName(), style->GetFaceBox()->GetStringSelection());
+    if (style->GetFaceBox()->FindString(font.GetFaceName().ToWx()) != wxNOT_FOUND) {
+        EXPECT_EQ(font.GetFaceName().ToWx(), style->GetFaceBox()->GetStringSelection());
     }
 }
 

@@ -8,7 +8,7 @@
 
 #include "XRenderTestSupport.h"
 #include "render/XDCPainter.h"
-#include "render/XFontValue.h"
+#include "render/XFont.h"
 #include "render/XImageTarget.h"
 #include "render/XTextLayout.h"
 
@@ -430,7 +430,7 @@ TEST_P(PainterKindTest, WrappedTextTakesOneLinePerCharacterInANarrowBox)
         painter->SetTextColour(black);
         DrawText(*painter, "A", XRect(20, 20, 160, 160), XPainter::DefaultTextAlign, false, &oneLine);
         XTextLayout widest;
-        widest.Update("W", XFontValue::Default(), 1000, XPainter::DefaultTextAlign, true);
+        widest.Update("W", XFont::Default(), 1000, XPainter::DefaultTextAlign, true);
         DrawText(*painter, "ABCD", XRect(20, 20, widest.GetWidth() + 1, 160), XPainter::DefaultTextAlign, false,
                  &wrapped);
     }

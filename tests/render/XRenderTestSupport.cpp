@@ -7,7 +7,7 @@
 
 #include "render/XBufferedPainter.h"
 #include "render/XCairoPainter.h"
-#include "render/XFontValue.h"
+#include "render/XFont.h"
 #include "render/XTextLayout.h"
 
 std::string PainterKindName(XPainterKind kind)
@@ -36,7 +36,7 @@ std::unique_ptr<XPainter> MakePainter(XPainterKind kind, XImageTarget& target)
 void DrawText(XPainter& painter, const XString& text, const XRect& box, int align, bool noWrap, XRect* outBounds)
 {
     XTextLayout layout;
-    layout.Update(text, XFontValue::Default(), box.width, align, noWrap);
+    layout.Update(text, XFont::Default(), box.width, align, noWrap);
     painter.DrawText(layout, box, outBounds);
 }
 

@@ -61,6 +61,8 @@ protected:
         box->SetFill(XFill(XColour::Red()));
         box->SetText("平面图 plan");
         box->SetTextColour(XColour::Blue());
+        // A family this machine does not have: Pango draws with one it has, the window system is never asked.
+        box->SetFont(XFont(XString("Nonexistent Family 12")));
         page->GetDrawing()->AddFig(box);
     }
     void TearDown() override

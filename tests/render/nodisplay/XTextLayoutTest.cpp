@@ -3,14 +3,13 @@
 #include "render/XTextLayout.h"
 
 #include "core/XString.h"
-#include "render/XFontValue.h"
+#include "render/XFont.h"
 
 #include <cairo-pdf.h>
 #include <gtest/gtest.h>
 #include <pango/pangocairo.h>
 #include <unistd.h>
 #include <wx/app.h>
-#include <wx/fontutil.h>
 
 #include <algorithm>
 #include <cmath>
@@ -48,14 +47,12 @@ constexpr int alignTop = 0;
 constexpr int alignBottom = 0x400;
 constexpr int alignMiddle = 0x800;
 
-wxFont FontFrom(const char* description)
+XFont FontFrom(const char* description)
 {
-    wxNativeFontInfo info;
-    EXPECT_TRUE(info.FromString(description)) << description;
-    return wxFont(info);
+    return XFont(XString(description));
 }
 
-wxFont MonoFont()
+XFont MonoFont()
 {
     return FontFrom("DejaVu Sans Mono 10");
 }
@@ -170,7 +167,7 @@ TEST(TextLayout, RunsWithoutTheWindowSystem)
     ASSERT_EQ(nullptr, std::getenv("DISPLAY"));
     ASSERT_FALSE(wxAppConsole::GetInstance() != nullptr && wxAppConsole::GetInstance()->IsGUI());
     XTextLayout layout;
-    layout.Update("Plan of the ground floor", XFontValue::Default(), 100, alignCentre, false);
+    layout.Update("Plan of the ground floor", XFont::Default(), 100, alignCentre, false);
     EXPECT_FALSE(layout.IsEmpty());
     EXPECT_GT(layout.GetLines().size(), 1u);
     EXPECT_GT(layout.GetWidth(), 0);
@@ -239,7 +236,7 @@ TEST(TextLayout, StylesChangeTheSizeAsExpected)
     Picture plainPicture(420, 100);
     plain.Draw(plainPicture.cr, box);
     for (const Case& c : cases) {
-        const wxFont font = FontFrom(c.font);
+        const XFont font = FontFrom(c.font);
         XTextLayout styled;
         styled.Update(text, font, 0, alignLeft, true);
         EXPECT_EQ(styled.GetLines(), plain.GetLines()) << c.name;
@@ -287,12 +284,12 @@ TEST(TextLayout, FontSizesAreKeptSane)
     }
 }
 
-TEST(TextLayout, AnInvalidFontLaysOutInTheDefaultFont)
+TEST(TextLayout, AnEmptyFontDescriptionLaysOutInTheDefaultFont)
 {
     XTextLayout invalid;
-    invalid.Update("Legend", wxFont(), 0, alignLeft, true);
+    invalid.Update("Legend", XFont(XString()), 0, alignLeft, true);
     XTextLayout standard;
-    standard.Update("Legend", XFontValue::Default(), 0, alignLeft, true);
+    standard.Update("Legend", XFont::Default(), 0, alignLeft, true);
     EXPECT_EQ(Strings(invalid.GetLines()), std::vector<std::string>{"Legend"});
     EXPECT_GT(invalid.GetWidth(), 0);
     EXPECT_DOUBLE_EQ(invalid.GetWidth(), standard.GetWidth());
@@ -307,14 +304,14 @@ TEST(TextLayout, ALongChineseLabelWrapsBetweenCharactersAndKeepsEveryByte)
     }
     const double width = 200;
     XTextLayout layout;
-    layout.Update(text.c_str(), XFontValue::Default(), width, alignLeft, false);
+    layout.Update(text.c_str(), XFont::Default(), width, alignLeft, false);
     const std::vector<XString> lines = layout.GetLines();
     EXPECT_GT(lines.size(), 3u);
     for (const XString& line : lines) {
         EXPECT_FALSE(line.IsEmpty());
         EXPECT_TRUE(XString::IsUtf8(line.CStr(), line.Length())) << line.CStr();
         XTextLayout alone;
-        alone.Update(line, XFontValue::Default(), 0, alignLeft, true);
+        alone.Update(line, XFont::Default(), 0, alignLeft, true);
         EXPECT_LE(alone.GetWidth(), width + 0.01) << line.CStr();
     }
     EXPECT_EQ(Joined(lines, ""), text);
@@ -335,7 +332,7 @@ TEST(TextLayout, MalformedUtf8StillLaysOut)
     for (const char* bytes : texts) {
         const XString text(bytes);
         XTextLayout layout;
-        layout.Update(text, XFontValue::Default(), 80, alignCentre, false);
+        layout.Update(text, XFont::Default(), 80, alignCentre, false);
         const std::vector<XString> lines = layout.GetLines();
         ASSERT_FALSE(lines.empty()) << bytes;
         for (const XString& line : lines) {
@@ -350,14 +347,14 @@ TEST(TextLayout, MalformedUtf8StillLaysOut)
 TEST(TextLayout, LaysOutAgainOnlyWhenSomethingThatShapesTheLinesChanges)
 {
     const XString text("alpha beta gamma");
-    const wxFont font = FontFrom("DejaVu Sans 10");
+    const XFont font = FontFrom("DejaVu Sans 10");
     const double width = 60;
     const int align = alignCentre | alignMiddle;
     struct Case
     {
         const char* name;
         XString text;
-        wxFont font;
+        XFont font;
         double width;
         int align;
         bool noWrap;
@@ -405,7 +402,7 @@ TEST(TextLayout, AnEmptyTextMakesNoLayout)
 {
     const int before = layoutsMade;
     XTextLayout layout;
-    layout.Update("", XFontValue::Default(), 100, alignCentre | alignMiddle, false);
+    layout.Update("", XFont::Default(), 100, alignCentre | alignMiddle, false);
     EXPECT_EQ(before, layoutsMade);
     EXPECT_TRUE(layout.IsEmpty());
     EXPECT_TRUE(layout.GetLines().empty());
@@ -417,16 +414,16 @@ TEST(TextLayout, AnEmptyTextMakesNoLayout)
     layout.Draw(picture.cr, XRect(0, 0, 50, 50));
     EXPECT_EQ(0, picture.CountInk());
 
-    layout.Update("text", XFontValue::Default(), 100, alignCentre, false);
+    layout.Update("text", XFont::Default(), 100, alignCentre, false);
     EXPECT_FALSE(layout.IsEmpty());
-    layout.Update("", XFontValue::Default(), 100, alignCentre, false);
+    layout.Update("", XFont::Default(), 100, alignCentre, false);
     EXPECT_TRUE(layout.IsEmpty());
     EXPECT_EQ(0, layout.GetWidth());
 }
 
 TEST(TextLayout, ACopyStartsEmptyAndLaysItsTextOutAgain)
 {
-    const wxFont font = FontFrom("DejaVu Sans 10");
+    const XFont font = FontFrom("DejaVu Sans 10");
     XTextLayout original;
     original.Update("Room 12", font, 80, alignCentre, false);
 
@@ -559,7 +556,7 @@ TEST(TextLayout, DrawsInsideThePlacedBoxWithEachLineAligned)
 TEST(TextLayout, TheSameLinesOnAnImageAndInAPdf)
 {
     const char* text = "Harbour master's office, ground floor plan with the north quay and the customs shed";
-    const wxFont font = FontFrom("DejaVu Sans 12");
+    const XFont font = FontFrom("DejaVu Sans 12");
     const XRect box(20, 30, 260, 200);
     XTextLayout layout;
     layout.Update(text, font, box.width, alignLeft, false);
