@@ -57,13 +57,16 @@ void PaintFigures(benchmark::State& state)
 }
 BENCHMARK(PaintFigures)->ArgName("buffered")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// What the figures amount to in Cairo alone: the same rectangles filled white and stroked black.
+// What the figures amount to in Cairo alone: the same rectangles filled white and stroked black with the
+// default pen (one unit wide, round joins and caps).
 void RawCairoRectangles(benchmark::State& state)
 {
     XCairoImage image(width, height);
     cairo_t* cr = image.GetContext();
     for (auto _ : state) {
         cairo_set_line_width(cr, 1.0);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
         for (int i = 0; i < figureCount; ++i) {
             const XRect box = BoxOf(i);
             cairo_rectangle(cr, box.x, box.y, box.width, box.height);
