@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "XRenderTestSupport.h"
-#include "render/XImageTarget.h"
 
 // Both buffered painters (device context and Cairo): drawing reaches the target in one copy, and otherwise
 // looks exactly as it would unbuffered.
@@ -17,21 +16,14 @@ const XColour white = XColour::White();
 class BufferedPainterTest : public ::testing::TestWithParam<XPainterKind>
 {
 protected:
-    XImageTarget target{200, 200};
+    XPaintTarget target{GetParam(), 200, 200};
 
-    std::unique_ptr<XPainter> Painter() { return MakePainter(GetParam(), target); }
+    std::unique_ptr<XPainter> Painter() { return target.Painter(GetParam()); }
     XPainterKind Unbuffered() const
     {
         return GetParam() == XPainterKind::BufferedCairo ? XPainterKind::Cairo : XPainterKind::DeviceContext;
     }
 };
-
-XColour TargetPixel(XImageTarget& target, int x, int y)
-{
-    wxColour colour;
-    target.GetDC().GetPixel(x, y, &colour);
-    return XColour(colour.Red(), colour.Green(), colour.Blue());
-}
 
 }  // namespace
 
@@ -42,9 +34,9 @@ TEST_P(BufferedPainterTest, DrawingReachesTheTargetOnlyWhenThePainterEnds)
         painter->SetPen(XPen(blue, 1.0, XPen::NoLine));
         painter->SetFill(XFill(red));
         painter->DrawRectangle(50, 50, 100, 100);
-        EXPECT_EQ(TargetPixel(target, 100, 100), white);
+        EXPECT_EQ(target.Pixel(100, 100), white);
     }
-    EXPECT_EQ(TargetPixel(target, 100, 100), red);
+    EXPECT_EQ(target.Pixel(100, 100), red);
 }
 
 TEST_P(BufferedPainterTest, PixelsItDoesNotDrawStayAsTheyWere)
@@ -96,9 +88,9 @@ TEST_P(BufferedPainterTest, PartialClipBoxWithALogicalOriginMatchesUnbufferedDra
         scene(*painter);
     }
     const wxImage buffered = target.GetImage();
-    XImageTarget plainTarget(200, 200);
+    XPaintTarget plainTarget(Unbuffered(), 200, 200);
     {
-        auto painter = MakePainter(Unbuffered(), plainTarget);
+        auto painter = plainTarget.Painter(Unbuffered());
         scene(*painter);
     }
     const wxImage plain = plainTarget.GetImage();
@@ -117,19 +109,27 @@ TEST_P(BufferedPainterTest, PartialClipBoxWithALogicalOriginMatchesUnbufferedDra
 
 TEST_P(BufferedPainterTest, TargetClippedToNothingReceivesNothing)
 {
-    target.GetDC().SetClippingRegion(20, 20, 0, 0);
+    target.ClipToNothing();
     {
         auto painter = Painter();
         EXPECT_LE(painter->GetClipRect().width * painter->GetClipRect().height, 0);
         painter->SetFill(XFill(red));
         painter->DrawRectangle(0, 0, 200, 200);
     }
-    target.GetDC().DestroyClippingRegion();
+    target.Unclip();
     EXPECT_EQ(CountPixels(target.GetImage(), 0, 0, 200, 200, white, 0), 200 * 200);
 }
 
+// Without a display only the Cairo painter runs, on a Cairo image surface.
+#ifdef QUOREL_WITHOUT_DISPLAY
+INSTANTIATE_TEST_SUITE_P(BufferedPainters, BufferedPainterTest, ::testing::Values(XPainterKind::BufferedCairo),
+                         [](const ::testing::TestParamInfo<XPainterKind>& info) {
+                             return PainterKindName(info.param);
+                         });
+#else
 INSTANTIATE_TEST_SUITE_P(BufferedPainters, BufferedPainterTest,
                          ::testing::Values(XPainterKind::BufferedDeviceContext, XPainterKind::BufferedCairo),
                          [](const ::testing::TestParamInfo<XPainterKind>& info) {
                              return PainterKindName(info.param);
                          });
+#endif

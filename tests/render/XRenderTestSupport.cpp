@@ -4,6 +4,8 @@
 #include <cstdlib>
 
 #include <gtest/gtest.h>
+#include <wx/brush.h>
+#include <wx/pen.h>
 
 #include "render/XBufferedPainter.h"
 #include "render/XCairoPainter.h"
@@ -31,6 +33,84 @@ std::unique_ptr<XPainter> MakePainter(XPainterKind kind, XImageTarget& target)
         return std::make_unique<XCairoPainter>(XCairoPainter::ContextOf(target.GetDC()), true);
     }
     return nullptr;
+}
+
+XPaintTarget::XPaintTarget(XPainterKind kind, int width, int height)
+{
+    if (IsCairoKind(kind)) {
+        cairoImage = std::make_unique<XCairoImage>(width, height);
+    } else {
+        toolkitImage = std::make_unique<XImageTarget>(width, height);
+    }
+}
+
+XPaintTarget::~XPaintTarget() = default;
+
+std::unique_ptr<XPainter> XPaintTarget::Painter(XPainterKind kind)
+{
+    EXPECT_EQ(IsCairoKind(kind), cairoImage != nullptr) << PainterKindName(kind);
+    if (cairoImage) {
+        return std::make_unique<XCairoPainter>(cairoImage->GetContext(), kind == XPainterKind::BufferedCairo);
+    }
+    return MakePainter(kind, *toolkitImage);
+}
+
+void XPaintTarget::Clear(const XColour& colour)
+{
+    if (cairoImage) {
+        cairoImage->Clear(colour);
+    } else {
+        toolkitImage->Clear(colour);
+    }
+}
+
+wxImage XPaintTarget::GetImage()
+{
+    return cairoImage ? ImageOf(*cairoImage) : toolkitImage->GetImage();
+}
+
+XColour XPaintTarget::Pixel(int x, int y)
+{
+    if (cairoImage) {
+        return cairoImage->GetPixel(x, y);
+    }
+    wxColour colour;
+    toolkitImage->GetDC().GetPixel(x, y, &colour);
+    return XColour(colour.Red(), colour.Green(), colour.Blue());
+}
+
+void XPaintTarget::FillDirectly(int x, int y, int w, int h, const XColour& colour)
+{
+    if (cairoImage) {
+        cairo_t* cr = cairoImage->GetContext();
+        cairo_set_source_rgb(cr, colour.GetRed() / 255.0, colour.GetGreen() / 255.0, colour.GetBlue() / 255.0);
+        cairo_rectangle(cr, x, y, w, h);
+        cairo_fill(cr);
+        return;
+    }
+    wxDC& dc = toolkitImage->GetDC();
+    dc.SetPen(*wxTRANSPARENT_PEN);
+    dc.SetBrush(wxBrush(wxColour(colour.GetRed(), colour.GetGreen(), colour.GetBlue())));
+    dc.DrawRectangle(x, y, w, h);
+}
+
+void XPaintTarget::ClipToNothing()
+{
+    if (cairoImage) {
+        cairo_rectangle(cairoImage->GetContext(), 20, 20, 0, 0);
+        cairo_clip(cairoImage->GetContext());
+    } else {
+        toolkitImage->GetDC().SetClippingRegion(20, 20, 0, 0);
+    }
+}
+
+void XPaintTarget::Unclip()
+{
+    if (cairoImage) {
+        cairo_reset_clip(cairoImage->GetContext());
+    } else {
+        toolkitImage->GetDC().DestroyClippingRegion();
+    }
 }
 
 void DrawText(XPainter& painter, const XString& text, const XRect& box, int align, bool noWrap, XRect* outBounds)

@@ -20,11 +20,39 @@ enum class XPainterKind
 };
 
 std::string PainterKindName(XPainterKind kind);
+bool IsCairoKind(XPainterKind kind);
+
+// The surface the painters of one family draw on in these tests: the toolkit's image for the device-context
+// painters (which needs a display), a Cairo image surface for the Cairo painters (which needs none).
+class XPaintTarget
+{
+public:
+    XPaintTarget(XPainterKind kind, int width, int height);
+    XPaintTarget(const XPaintTarget&) = delete;
+    XPaintTarget& operator=(const XPaintTarget&) = delete;
+    ~XPaintTarget();
+
+    // A painter of `kind`, which must be of this target's family (device context or Cairo).
+    std::unique_ptr<XPainter> Painter(XPainterKind kind);
+    void Clear(const XColour& colour);
+    // The pixels; no painter may be alive.
+    wxImage GetImage();
+    // One pixel as the target holds it now, while a painter may be alive.
+    XColour Pixel(int x, int y);
+    // Fills a rectangle with the target's own means, without a painter.
+    void FillDirectly(int x, int y, int w, int h, const XColour& colour);
+    // Clips the target itself to nothing, and back.
+    void ClipToNothing();
+    void Unclip();
+
+private:
+    std::unique_ptr<XImageTarget> toolkitImage;  // for the device-context painters
+    std::unique_ptr<XCairoImage> cairoImage;     // for the Cairo painters
+};
 // Lays `text` out in the default font for `box` and draws it, as a figure does.
 void DrawText(XPainter& painter, const XString& text, const XRect& box, int align, bool noWrap,
               XRect* outBounds = nullptr);
 std::unique_ptr<XPainter> MakePainter(XPainterKind kind, XImageTarget& target);
-bool IsCairoKind(XPainterKind kind);
 
 // The pixels of a Cairo image as a toolkit image, for the pixel helpers below (needs no display).
 wxImage ImageOf(const XCairoImage& image);
