@@ -50,7 +50,7 @@ protected:
     void SetUp() override
     {
         ASSERT_EQ(nullptr, std::getenv("DISPLAY"));
-        ASSERT_FALSE(wxTheApp != nullptr && wxTheApp->IsGUI());
+        ASSERT_FALSE(wxAppConsole::GetInstance() != nullptr && wxAppConsole::GetInstance()->IsGUI());
         ASSERT_NE(nullptr, mkdtemp(folder));
         document.reset(XProject::NewDocument());
         page = document->GetPage(0);

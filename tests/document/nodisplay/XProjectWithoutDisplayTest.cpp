@@ -19,7 +19,7 @@
 TEST(ProjectWithoutDisplay, IsMadeEditedSavedAndReadWithoutTheWindowSystem)
 {
     ASSERT_EQ(nullptr, std::getenv("DISPLAY"));
-    ASSERT_FALSE(wxTheApp != nullptr && wxTheApp->IsGUI());
+    ASSERT_FALSE(wxAppConsole::GetInstance() != nullptr && wxAppConsole::GetInstance()->IsGUI());
 
     std::unique_ptr<XProject> document(XProject::NewDocument());
     document->GetPage(0)->GetDrawing()->AddFig(new XFig(10, 20, 30, 40));
