@@ -180,10 +180,35 @@ TEST(Project, RenamingAndSwitchingRecordOnlyRealChanges)
     project->RenamePage(1, "平面图");
     project->SwitchPage(1);
     EXPECT_EQ("a [平面图]", Pages(*project));
+    EXPECT_EQ(steps + 2, project->GetHistory().GetUndoCount());
     project->GetHistory().Undo();
     EXPECT_EQ("[a] 平面图", Pages(*project));
     project->GetHistory().Undo();
     EXPECT_EQ("[a] b", Pages(*project));
+}
+
+// Looking is not editing: a document only viewed is not modified, though the switch is an undo step and the shown
+// page is what a save stores.
+TEST(Project, SwitchingPagesIsAnUndoStepThatModifiesNothing)
+{
+    std::unique_ptr<XProject> project = SampleDocument({"a", "b", "c"}, 0);
+    const int steps = project->GetHistory().GetUndoCount();
+    project->SwitchPage(2);
+    project->SwitchPage(1);
+    EXPECT_EQ("a [b] c", Pages(*project));
+    EXPECT_EQ(steps + 2, project->GetHistory().GetUndoCount());
+    EXPECT_FALSE(project->IsModified());
+    project->GetHistory().Undo();
+    EXPECT_EQ("a b [c]", Pages(*project));
+    EXPECT_FALSE(project->IsModified());
+
+    project->RenamePage(0, "x");
+    EXPECT_TRUE(project->IsModified());
+    project->SwitchPage(0);
+    project->GetHistory().Undo();
+    project->GetHistory().Undo();
+    EXPECT_EQ("a b [c]", Pages(*project));
+    EXPECT_FALSE(project->IsModified());
 }
 
 TEST(Project, ReorderingIsOneStepThatKeepsTheShownPageShown)

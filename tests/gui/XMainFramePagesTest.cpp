@@ -199,12 +199,14 @@ TEST_F(MainFramePages, TheTabsCloseButtonAsksAndClosesOnceTheClickIsOver)
     EXPECT_TRUE(WaitFor([&] { return notebook->GetPageCount() == 0; }));
 }
 
-// Under the display: a click on a page tab shows that page and records one switch in its document.
-TEST_F(MainFramePages, ClickingAPageTabShowsThePageAndRecordsOneSwitch)
+// Under the display: a click on a page tab shows that page and records one switch in its document, which looking
+// leaves unmodified: a file only viewed is not asked about when it closes.
+TEST_F(MainFramePages, ClickingAPageTabShowsThePageAndRecordsOneSwitchThatModifiesNothing)
 {
     XFolderWindow* folder = NewDocumentWithPages(3);
     XFolderTabCtrl* tabs = folder->GetTabCtrl();
     XCmdManager& history = folder->GetProject()->GetHistory();
+    history.MarkSaved();
     ASSERT_TRUE(WaitFor([&] { return tabs->IsShownOnScreen() && tabs->GetClientSize().x > 200; }));
     ASSERT_TRUE(WaitFor([&] { return wxFindWindowAtPoint(OnTab(tabs, 0, 12)) == tabs; }));
     const int before = history.GetUndoCount();
@@ -220,6 +222,18 @@ TEST_F(MainFramePages, ClickingAPageTabShowsThePageAndRecordsOneSwitch)
     EXPECT_EQ(before + 1, history.GetUndoCount());
     EXPECT_TRUE(history.GetLastCommand()->IsKindOf(XCmdPageSwitch::ClassInfo()));
     EXPECT_EQ(ShownController(folder), Current());
+    EXPECT_FALSE(folder->GetProject()->IsModified());
+    EXPECT_EQ(folder->GetProject()->GetName().ToWx(), notebook->GetPageText(notebook->GetPageIndex(folder)));
+
+    int asked = 0;
+    XDocumentFiles::Prompts count;
+    count.askSave = [&asked](const wxString&) {
+        ++asked;
+        return XDocumentFiles::Answer::cancel;
+    };
+    frame->GetDocumentFiles().SetPrompts(count);
+    EXPECT_TRUE(frame->CloseDocument(folder));
+    EXPECT_EQ(0, asked);
 }
 
 TEST_F(MainFramePages, DoubleClickingAPageTabRenamesThePage)
