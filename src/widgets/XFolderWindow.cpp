@@ -32,6 +32,7 @@ wxBEGIN_EVENT_TABLE(XFolderWindow, wxWindow)
     EVT_TOOL_RANGE(XFolderWindow::idFirstPage, XFolderWindow::idLastPage, XFolderWindow::OnScrollButton)
     EVT_UPDATE_UI_RANGE(XFolderWindow::idFirstPage, XFolderWindow::idLastPage, XFolderWindow::OnUpdateScrollButton)
     EVT_CONTEXT_MENU(XFolderWindow::OnContextMenu)
+    EVT_SET_FOCUS(XFolderWindow::OnSetFocus)
 wxEND_EVENT_TABLE()
 
 namespace
@@ -341,6 +342,14 @@ void XFolderWindow::OnContextMenu(wxContextMenuEvent& event)
     const int chosen = tabCtrl->GetPopupMenuSelectionFromUser(*menu, tabCtrl->ScreenToClient(screen));
     delete menu;
     RunPageCommand(chosen);
+}
+
+void XFolderWindow::OnSetFocus(wxFocusEvent& event)
+{
+    if (shownWindow != nullptr) {
+        shownWindow->GetCanvas()->SetFocus();
+    }
+    event.Skip();
 }
 
 void XFolderWindow::OnScrollButton(wxCommandEvent& event)

@@ -95,6 +95,9 @@ private:
     void OnScrollButton(wxCommandEvent& event);
     void OnUpdateScrollButton(wxUpdateUIEvent& event);
     void OnContextMenu(wxContextMenuEvent& event);
+    // The notebook focuses the folder window when its tab is selected; the keyboard belongs to the shown page's
+    // canvas, where the keys scroll and edit the page.
+    void OnSetFocus(wxFocusEvent& event);
 
     XProject* project = nullptr;        // not owned; the main frame owns it and destroys this window first
     XFolderTabCtrl* tabCtrl = nullptr;  // child window in the strip, owned by the window tree
