@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cctype>
 #include <cmath>
 #include <cstring>
 
@@ -86,6 +87,22 @@ const char* PageNamePattern()
     return numbers == 1 ? pattern : "%d";
 }
 
+// `text` without the blanks (spaces, tabs, line breaks, ideographic spaces) at either end.
+XString WithoutBlanks(const XString& text)
+{
+    const wxString wide = text.ToWx();
+    auto blank = [](wxUniChar c) { return c == 0x3000 || (c < 0x80 && std::isspace(int(c.GetValue()))); };
+    size_t first = 0;
+    size_t end = wide.length();
+    while (first < end && blank(wide[first])) {
+        ++first;
+    }
+    while (end > first && blank(wide[end - 1])) {
+        --end;
+    }
+    return first == 0 && end == wide.length() ? text : XString::FromWx(wide.substr(first, end - first));
+}
+
 // The geometry of a blank page whose paper is `paperMm` millimetres at `paper` screen pixels.
 XPage::Geometry BlankGeometry(const wxSize& paperMm, const wxSize& paper)
 {
@@ -149,6 +166,11 @@ XPage* XProject::GetPage(int index) const
     return index >= 0 && index < GetPageCount() ? pages[size_t(index)] : nullptr;
 }
 
+bool XProject::HasPageNamed(const XString& name) const
+{
+    return std::any_of(pages.begin(), pages.end(), [&](const XPage* page) { return page->GetName().IsEqual(name); });
+}
+
 int XProject::IndexOfPage(const XPage* page) const
 {
     const auto found = std::find(pages.begin(), pages.end(), page);
@@ -169,10 +191,25 @@ void XProject::DeletePage(int index)
 
 void XProject::RenamePage(int index, const XString& newName)
 {
+    const XString name = UsablePageName(index, newName);
     XPage* page = GetPage(index);
-    if (page != nullptr && !page->GetName().IsEqual(newName)) {
-        Execute(new XCmdPageRename(this, page, newName));
+    if (page != nullptr && !name.IsEmpty() && !page->GetName().IsEqual(name)) {
+        Execute(new XCmdPageRename(this, page, name));
     }
+}
+
+XString XProject::UsablePageName(int index, const XString& newName) const
+{
+    const XString name = WithoutBlanks(newName);
+    if (GetPage(index) == nullptr || name.IsEmpty()) {
+        return XString();
+    }
+    for (int i = 0; i < GetPageCount(); ++i) {
+        if (i != index && pages[size_t(i)]->GetName().IsEqual(name)) {
+            return XString();
+        }
+    }
+    return name;
 }
 
 void XProject::SwitchPage(int index)
@@ -212,7 +249,11 @@ void XProject::ChangePrintSetup(const wxPrintData& print, const wxPageSetupDialo
 XPage* XProject::MakeBlankPage() const
 {
     XString pageName;
-    pageName.Format(PageNamePattern(), GetPageCount() + 1);
+    // A name a page already has (a page renamed, or one before it deleted) moves the number on; the count of
+    // pages bounds the loop, since each number names at most one page.
+    for (int number = GetPageCount() + 1; pageName.IsEmpty() || HasPageNamed(pageName); ++number) {
+        pageName.Format(PageNamePattern(), number);
+    }
     const wxSize paperMm = GetPageSize();
     XPage::Geometry geometry = BlankGeometry(paperMm, XPage::MmToPixels(paperMm.x, paperMm.y));
     if (!XPage::IsUsable(geometry)) {

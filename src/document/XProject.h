@@ -87,8 +87,12 @@ public:
     void AddPage();
     // Nothing while the document has one page only or for an index out of range.
     void DeletePage(int index);
-    // Nothing for an unknown page or an unchanged name.
+    // Gives page `index` the name `newName` without its leading and trailing blanks. Nothing for an unknown page,
+    // an unchanged name, a name that is blank or one another page of the document has: page names are never empty
+    // and never repeat within a document.
     void RenamePage(int index, const XString& newName);
+    // The name RenamePage would give page `index`, or an empty name when it would refuse `newName`.
+    XString UsablePageName(int index, const XString& newName) const;
     // Shows page `index`; nothing when it is shown already or out of range.
     void SwitchPage(int index);
     // Puts the pages in a new order: `order` gives, for each new position, the page's present index. An order
@@ -97,7 +101,8 @@ public:
     void ChangePrintSetup(const wxPrintData& print, const wxPageSetupDialogData& setup);
 
     // A blank page for this document, not yet part of it: sized from the page setup at the screen's
-    // resolution, its paper at the snapped page origin, named "page.new.name" with the page count + 1.
+    // resolution, its paper at the snapped page origin, named "page.new.name" with the page count + 1, or the
+    // first number above that gives a name no page of the document has.
     XPage* MakeBlankPage() const;
 
     // Listeners are told in the order they were added. Each must remove itself before it dies.
@@ -149,6 +154,8 @@ private:
     void ShowPage(int index);
     void SetPageName(XPage* page, const XString& newName);
     void SetPrintSetup(const wxPrintData& print, const wxPageSetupDialogData& setup);
+
+    bool HasPageNamed(const XString& name) const;
 
     template <class Call>
     void Tell(Call call);

@@ -183,7 +183,7 @@ void XFolderWindow::ReorderPages()
     for (int i = 0; i < project->GetPageCount(); ++i) {
         names.Append(project->GetPage(i)->GetName());
     }
-    XPageReorderDlg dialog(wxGetTopLevelParent(this), names);
+    XPageReorderDlg dialog(wxGetTopLevelParent(this), names, project->GetShownPage());
     dialog.Centre(wxBOTH);
     if (dialog.ShowModal() == wxID_OK && dialog.IsReordered()) {
         project->ReorderPages(dialog.GetOrder());
@@ -233,9 +233,10 @@ void XFolderWindow::OnTabSwitched(XFolderTabCtrl* tabs, int before, int after)
     project->SwitchPage(after);
 }
 
-void XFolderWindow::OnTabRenamed(XFolderTabCtrl* tabs, int index, const XString& oldText, const XString& newText)
+bool XFolderWindow::OnTabRenamed(XFolderTabCtrl* tabs, int index, const XString& oldText, const XString& newText)
 {
     project->RenamePage(index, newText);
+    return false;
 }
 
 void XFolderWindow::ShowAllTabs()

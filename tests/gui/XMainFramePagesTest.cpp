@@ -262,4 +262,53 @@ TEST_F(MainFramePages, DoubleClickingAPageTabRenamesThePage)
     EXPECT_EQ(XString("第2页"), folder->GetProject()->GetPage(1)->GetName());
     EXPECT_EQ(XString("第2页"), tabs->GetTab(1)->text);
 }
+// What the user types into the tab's editor, with real keys: Escape cancels, and a blank name or another page's
+// name is refused; each leaves the old name and records nothing.
+TEST_F(MainFramePages, RenamingOnTheTabKeepsTheOldNameWhenCancelledBlankOrRepeated)
+{
+    struct Case
+    {
+        const char* what;
+        const char* typed;  // replaces the whole name
+        int endKey;
+    };
+    const Case cases[] = {
+        {"escape", "renamed", WXK_ESCAPE},
+        {"empty", "", WXK_RETURN},
+        {"blank", "   ", WXK_RETURN},
+        {"another page's name", "alpha", WXK_RETURN},
+        {"another page's name with blanks", " alpha ", WXK_RETURN},
+    };
+    XFolderWindow* folder = NewDocumentWithPages(3);
+    folder->GetProject()->RenamePage(0, "alpha");
+    folder->GetProject()->SwitchPage(1);
+    XFolderTabCtrl* tabs = folder->GetTabCtrl();
+    XCmdManager& history = folder->GetProject()->GetHistory();
+    wxUIActionSimulator input;
+    for (const Case& c : cases) {
+        ASSERT_TRUE(WaitFor([&] { return wxFindWindowAtPoint(OnTab(tabs, 1, 14)) == tabs; })) << c.what;
+        const int steps = history.GetUndoCount();
+        input.MouseMove(OnTab(tabs, 1, 14));
+        input.MouseDblClick();
+        ASSERT_TRUE(WaitFor([&] { return tabs->GetEditing() == 1 && tabs->GetEditor()->HasFocus(); })) << c.what;
+        tabs->GetEditor()->SelectAll();
+        if (*c.typed != '\0') {
+            input.Text(c.typed);
+        } else {
+            input.Char(WXK_BACK);
+        }
+        ASSERT_TRUE(WaitFor([&] { return tabs->GetEditor()->GetValue() == wxString(c.typed); }))
+            << c.what << ": " << tabs->GetEditor()->GetValue();
+        input.Char(c.endKey);
+        ASSERT_TRUE(WaitFor([&] { return tabs->GetEditing() == -1; })) << c.what;
+        // The keyboard goes back to the page.
+        EXPECT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == folder->GetShownPageWindow()->GetCanvas(); }))
+            << c.what;
+        // The next double-click must not join this one's clicks.
+        WaitFor([] { return false; }, 600);
+        EXPECT_EQ(XString("第2页"), folder->GetProject()->GetPage(1)->GetName()) << c.what;
+        EXPECT_EQ(XString("第2页"), tabs->GetTab(1)->text) << c.what;
+        EXPECT_EQ(steps, history.GetUndoCount()) << c.what;
+    }
+}
 } // namespace
