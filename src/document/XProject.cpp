@@ -20,7 +20,6 @@
 #include <wx/paper.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cctype>
 #include <cmath>
 #include <cstring>
@@ -50,19 +49,26 @@ bool IsMillimetres(const wxPoint& point)
     return IsWithin(point.x, 0, XProject::maxPaperMm) && IsWithin(point.y, 0, XProject::maxPaperMm);
 }
 
-// A file that cannot even be opened: the system's own reason, with the file it concerns.
-XString OpenFailure(const XString& path, int error)
+// A message for the user: what failed, naming the file (`key` of the text table), then why.
+XString Failure(const char* key, const XString& path, const XString& reason)
 {
-    XString text;
-    text.Format("%s\n%s", path.CStr(), std::strerror(error));
+    XString text = XTextTable::GuiWith(key, path);
+    if (!reason.IsEmpty()) {
+        text.Append("\n");
+        text.Append(reason);
+    }
     return text;
 }
 
-XString WithPath(const XString& path, const XString& reason)
+// The system's reason for error number `error`, or nothing when it gave none.
+XString SystemReason(int error)
 {
-    XString text;
-    text.Format("%s\n%s", path.CStr(), reason.CStr());
-    return text;
+    return error != 0 ? XString(std::strerror(error)) : XString();
+}
+
+XString NotRegularReason()
+{
+    return XString(XTextTable::Gui("err.file.notregular"));
 }
 
 // The page-name pattern from the text table, used only when it formats exactly one number: a text file could
@@ -358,17 +364,18 @@ bool XProject::Save(const XString& target, XString& error)
 {
     XAtomicFile file(target);
     if (!file.Open()) {
-        error = WithPath(target, file.GetErrorString());
+        error = Failure("err.file.save", target,
+                        file.IsTargetNotRegular() ? NotRegularReason() : SystemReason(file.GetSystemError()));
         return false;
     }
     XDataOutputStream out(file.GetDevice());
     if (!Write(out)) {
-        error = WithPath(target, file.GetDevice()->GetErrorString());
+        error = Failure("err.file.save", target, SystemReason(file.GetDevice()->GetSystemError()));
         file.Discard();
         return false;
     }
     if (!file.Commit()) {
-        error = WithPath(target, file.GetErrorString());
+        error = Failure("err.file.save", target, SystemReason(file.GetSystemError()));
         return false;
     }
     // Only now that the file is in place does the document count as saved.
@@ -380,22 +387,23 @@ bool XProject::Save(const XString& target, XString& error)
 bool XProject::Load(const XString& source, XString& error)
 {
     XFile file(source);
-    if (!file.Open(XIODevice::ReadOnly)) {
-        error = OpenFailure(source, errno);
+    if (!file.OpenRegularForReading()) {
+        error = Failure("err.file.open", source,
+                        file.IsNotRegularFile() ? NotRegularReason() : SystemReason(file.GetSystemError()));
         return false;
     }
     XDataInputStream in(&file);
-    const bool ok = Read(in, error);
+    XString reason;
+    const bool ok = Read(in, reason);
     file.Close();
-    if (!ok && file.HasError()) {
+    if (!ok) {
         // The medium failed, not the format: its own reason is the one to show.
-        error = WithPath(source, file.GetErrorString());
+        error = file.HasError() ? Failure("err.file.read", source, SystemReason(file.GetSystemError()))
+                                : Failure("err.file.open", source, reason);
         return false;
     }
-    if (ok) {
-        path = source;
-    }
-    return ok;
+    path = source;
+    return true;
 }
 
 bool XProject::Write(XDataOutputStream& out) const

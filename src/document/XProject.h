@@ -113,12 +113,15 @@ public:
     static int GetNextNumber();
 
     // Writes the document file to `target` through a temporary file in the same folder that replaces `target`
-    // only when every byte is on disk. On success the path becomes `target` and the history marks the state
-    // saved. On failure `error` says why (a device text, in English), the file that was there is untouched and
-    // the project is exactly as it was, modified state included.
+    // only when every byte is on disk; a target that is no regular file (a folder, a device, a pipe, a socket) is
+    // refused. On success the path becomes `target` and the history marks the state saved. On failure `error`
+    // is the message for the user ("err.file.save" naming the file, then the reason), the file that was there
+    // is untouched and the project is exactly as it was, modified state included.
     bool Save(const XString& target, XString& error);
-    // Reads the document file `source` into this new, empty project. False on any failure, with `error` the
-    // text to show ("err.file.format", "err.version.high" or the device's text); the project then holds a
+    // Reads the document file `source` into this new, empty project; only a regular file (or a link to one) is
+    // read, and reading never waits on a pipe. False on any failure, with `error` the message for the user:
+    // "err.file.open" or, when the medium failed, "err.file.read", naming the file, then the reason
+    // ("err.file.notregular", "err.file.format", "err.version.high" or the system's). The project then holds a
     // partial read and is to be discarded whole, and the process-wide layer counter is as it was. On success
     // the path is `source`, the stored page is shown and nothing counts as modified.
     bool Load(const XString& source, XString& error);
