@@ -32,8 +32,6 @@ constexpr int toolPaneHeight = 22;
 constexpr int mainToolPaneFloatingWidth = 650;
 constexpr int styleToolPaneFloatingWidth = 800;
 
-// What every command whose feature is not there yet answers.
-const char* const unfinishedText = "TODO: 还未实现，请稍候...";
 // The clipboard format of copied figures.
 const char* const figureClipboardFormat = "xvgf/xvgf";
 
@@ -212,6 +210,14 @@ std::vector<XFolderWindow*> XMainFrame::GetDocuments() const
     return folders;
 }
 
+void XMainFrame::SelectDocument(XFolderWindow* folder)
+{
+    const int index = notebook->GetPageIndex(folder);
+    if (index != wxNOT_FOUND && index != notebook->GetSelection()) {
+        notebook->SetSelection(size_t(index));
+    }
+}
+
 void XMainFrame::OnHistoryChanged(XCmdManager& history, Change change)
 {
     ShowDocumentState();
@@ -340,6 +346,13 @@ void XMainFrame::OnOpen(wxCommandEvent& event)
     documentFiles.OpenDocument();
 }
 
+void XMainFrame::OnCloseDocument(wxCommandEvent& event)
+{
+    if (XFolderWindow* folder = GetCurrentDocument()) {
+        CloseDocument(folder);
+    }
+}
+
 void XMainFrame::OnSave(wxCommandEvent& event)
 {
     XFolderWindow* folder = GetCurrentDocument();
@@ -423,7 +436,7 @@ void XMainFrame::OnUnfinishedCommand(wxCommandEvent& event)
     if (event.GetId() == XCommandIds::idSelectAll && XEditContext::Get().GetCurrentController() == nullptr) {
         return;
     }
-    wxLogMessage("%s", wxString::FromUTF8(unfinishedText));
+    wxLogMessage("%s", XTextTable::GuiWx("warn.notimplemented"));
 }
 
 void XMainFrame::OnUpdateCommand(wxUpdateUIEvent& event)
