@@ -2,50 +2,54 @@
 
 #include "app/XMainFrame.h"
 
-#include <wx/cmdline.h>
 #include <wx/config.h>
 #include <wx/image.h>
 
 bool XMainApp::OnInit()
 {
-    // The toolkit's own start reads the command line.
     if (!wxApp::OnInit()) {
         return false;
     }
     wxInitAllImageHandlers();
-    XMainFrame* frame = new XMainFrame(nullptr, wxID_ANY, "Quorel");
+    frame = new XMainFrame(nullptr, wxID_ANY, XMainFrame::programName);
+    // The normal size un-maximising gives back: 800 x 600 in the middle of the screen.
     frame->SetSize(800, 600);
     frame->Centre(wxBOTH);
     frame->Maximize();
     frame->Show();
-    // Opened from the event loop, so that the frame is on the screen before any error message appears.
     if (!documentPaths.empty()) {
-        const wxArrayString paths = documentPaths;
-        frame->CallAfter([frame, paths]() {
-            for (const wxString& path : paths) {
-                frame->GetDocumentFiles().OpenPath(path);
-            }
-        });
+        Bind(wxEVT_IDLE, &XMainApp::OnIdleUntilShown, this);
     }
     return true;
 }
 
-void XMainApp::OnInitCmdLine(wxCmdLineParser& parser)
+void XMainApp::SetDocumentPaths(const std::vector<std::string>& paths)
 {
-    wxApp::OnInitCmdLine(parser);
-    parser.AddParam("FILE", wxCMD_LINE_VAL_STRING, wxCMD_LINE_PARAM_OPTIONAL | wxCMD_LINE_PARAM_MULTIPLE);
-}
-
-bool XMainApp::OnCmdLineParsed(wxCmdLineParser& parser)
-{
-    if (!wxApp::OnCmdLineParsed(parser)) {
-        return false;
-    }
     documentPaths.clear();
-    for (size_t i = 0; i < parser.GetParamCount(); ++i) {
-        documentPaths.push_back(parser.GetParam(i));
+    for (const std::string& path : paths) {
+        // File names are bytes; UTF-8 is the rule, the locale's encoding the fallback.
+        const wxString name = wxString::FromUTF8(path.c_str());
+        documentPaths.push_back(name.empty() && !path.empty() ? wxString(path.c_str()) : name);
     }
-    return true;
+}
+
+void XMainApp::OnIdleUntilShown(wxIdleEvent& event)
+{
+    event.Skip();
+    // An error message is centred on the frame as it is when the message appears: the files wait until the window
+    // manager has put the frame on the screen at its place and size.
+    if (!frame->IsShownOnScreen()) {
+        event.RequestMore();
+        return;
+    }
+    Unbind(wxEVT_IDLE, &XMainApp::OnIdleUntilShown, this);
+    const wxArrayString paths = documentPaths;
+    documentPaths.clear();
+    frame->CallAfter([this, paths]() {
+        for (const wxString& path : paths) {
+            frame->GetDocumentFiles().OpenPath(path);
+        }
+    });
 }
 
 int XMainApp::OnExit()

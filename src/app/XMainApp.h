@@ -5,18 +5,27 @@
 #include <wx/app.h>
 #include <wx/arrstr.h>
 
+#include <string>
+#include <vector>
+
+class XMainFrame;
+
 class XMainApp : public wxApp
 {
 public:
     bool OnInit() override;
     int OnExit() override;
-    // `quorel [FILE...]`: each file is opened as a document once the frame is up, as File > Open would, its
-    // errors shown the same way.
-    void OnInitCmdLine(wxCmdLineParser& parser) override;
-    bool OnCmdLineParsed(wxCmdLineParser& parser) override;
+    // The files of the command line (XCommandLine), given before the toolkit starts: each is opened as a document
+    // once the frame is on the screen at its place, as File > Open would, its errors shown the same way and
+    // centred on the frame.
+    void SetDocumentPaths(const std::vector<std::string>& paths);
 
 private:
+    // Waits at idle time for the frame to be on the screen, then opens the files.
+    void OnIdleUntilShown(wxIdleEvent& event);
+
     wxArrayString documentPaths;
+    XMainFrame* frame = nullptr;  // owned by the window tree; set by OnInit
 };
 
 wxDECLARE_APP(XMainApp);
