@@ -18,7 +18,9 @@ bool XMainApp::OnInit()
     frame->Maximize();
     frame->Show();
     if (!documentPaths.empty()) {
-        Bind(wxEVT_IDLE, &XMainApp::OnIdleUntilShown, this);
+        frame->Bind(wxEVT_SIZE, &XMainApp::OnFrameSize, this);
+        settleTimer.Bind(wxEVT_TIMER, &XMainApp::OnSettled, this);
+        settleTimer.StartOnce(settleMilliseconds);
     }
     return true;
 }
@@ -33,23 +35,29 @@ void XMainApp::SetDocumentPaths(const std::vector<std::string>& paths)
     }
 }
 
-void XMainApp::OnIdleUntilShown(wxIdleEvent& event)
+void XMainApp::OnFrameSize(wxSizeEvent& event)
 {
     event.Skip();
-    // An error message is centred on the frame as it is when the message appears: the files wait until the window
-    // manager has put the frame on the screen at its place and size.
-    if (!frame->IsShownOnScreen()) {
-        event.RequestMore();
+    settleTimer.StartOnce(settleMilliseconds);
+}
+
+void XMainApp::OnSettled(wxTimerEvent& event)
+{
+    // The user may have closed the frame meanwhile.
+    if (frame == nullptr) {
+        documentPaths.clear();
         return;
     }
-    Unbind(wxEVT_IDLE, &XMainApp::OnIdleUntilShown, this);
+    if (!frame->IsShownOnScreen()) {
+        settleTimer.StartOnce(settleMilliseconds);
+        return;
+    }
+    frame->Unbind(wxEVT_SIZE, &XMainApp::OnFrameSize, this);
     const wxArrayString paths = documentPaths;
     documentPaths.clear();
-    frame->CallAfter([this, paths]() {
-        for (const wxString& path : paths) {
-            frame->GetDocumentFiles().OpenPath(path);
-        }
-    });
+    for (const wxString& path : paths) {
+        frame->GetDocumentFiles().OpenPath(path);
+    }
 }
 
 int XMainApp::OnExit()

@@ -2,13 +2,15 @@
 // the event loop run until the frame closes.
 #pragma once
 
+#include "app/XMainFrame.h"
+
 #include <wx/app.h>
 #include <wx/arrstr.h>
+#include <wx/timer.h>
+#include <wx/weakref.h>
 
 #include <string>
 #include <vector>
-
-class XMainFrame;
 
 class XMainApp : public wxApp
 {
@@ -21,11 +23,16 @@ public:
     void SetDocumentPaths(const std::vector<std::string>& paths);
 
 private:
-    // Waits at idle time for the frame to be on the screen, then opens the files.
-    void OnIdleUntilShown(wxIdleEvent& event);
+    // A dialog is centred on its parent as the toolkit knows it when the dialog appears: the files wait until the
+    // frame is on the screen and the window manager has stopped moving and sizing it (it maximises the frame
+    // only after mapping it).
+    static constexpr int settleMilliseconds = 200;
+    void OnFrameSize(wxSizeEvent& event);
+    void OnSettled(wxTimerEvent& event);
 
     wxArrayString documentPaths;
-    XMainFrame* frame = nullptr;  // owned by the window tree; set by OnInit
+    wxWeakRef<XMainFrame> frame;  // not owned (the window tree owns it); cleared by the toolkit when it dies
+    wxTimer settleTimer;
 };
 
 wxDECLARE_APP(XMainApp);
