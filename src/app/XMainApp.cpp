@@ -1,9 +1,22 @@
 #include "app/XMainApp.h"
 
 #include "app/XMainFrame.h"
+#include "app/XMessageLog.h"
 
+#include <wx/apptrait.h>
 #include <wx/config.h>
 #include <wx/image.h>
+
+namespace
+{
+// The toolkit asks these for the log target it makes when none is set: message boxes of the interface's language
+// instead of its own English ones. A test sets its own target first and is never asked.
+class XAppTraits : public wxGUIAppTraits
+{
+public:
+    wxLog* CreateLogTarget() override { return new XMessageLog; }
+};
+} // namespace
 
 bool XMainApp::OnInit()
 {
@@ -23,6 +36,11 @@ bool XMainApp::OnInit()
         settleTimer.StartOnce(settleMilliseconds);
     }
     return true;
+}
+
+wxAppTraits* XMainApp::CreateTraits()
+{
+    return new XAppTraits;
 }
 
 void XMainApp::SetDocumentPaths(const std::vector<std::string>& paths)

@@ -22,6 +22,10 @@ public:
     // centred on the frame.
     void SetDocumentPaths(const std::vector<std::string>& paths);
 
+protected:
+    // The toolkit's services for the program; messages logged for the user go to an XMessageLog.
+    wxAppTraits* CreateTraits() override;
+
 private:
     // A dialog is centred on its parent as the toolkit knows it when the dialog appears: the files wait until the
     // frame is on the screen and the window manager has stopped moving and sizing it (it maximises the frame
