@@ -173,6 +173,14 @@ bool XDocumentFiles::SaveDocumentAs(XFolderWindow* folder)
     if (path.empty()) {
         return false;
     }
+    // Two documents of one file would each overwrite the other's saves.
+    XFolderWindow* other = FindOpenFile(path);
+    if (other != nullptr && other != folder) {
+        ShowFileError(XTextTable::GuiWith("err.file.save", XString::FromWx(path)).ToWx() + "\n"
+                          + XTextTable::GuiWx("err.file.openelsewhere"),
+                      true);
+        return false;
+    }
     return SaveTo(folder, path, true);
 }
 

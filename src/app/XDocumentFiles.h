@@ -61,7 +61,8 @@ public:
     // is shown, and the file on disk and the document's modified state stay as they were.
     bool SaveDocument(XFolderWindow* folder);
     // Asks for a path and saves there; on success the document takes the file's name and path. False when
-    // cancelled or failed, the document keeping its name, path and modified state.
+    // cancelled or failed, the document keeping its name, path and modified state; the file of another open
+    // document is refused with a message.
     bool SaveDocumentAs(XFolderWindow* folder);
     // Saves every modified document in tab order, stopping at the first that is cancelled or fails (false).
     bool SaveAllModified();

@@ -261,6 +261,7 @@ const XTextDefaults::Entry entries[] = {
     {"GUI", "err.file.format", "无法识别的文件格式"},
     {"GUI", "err.file.notregular", "这不是普通文件：只能打开和保存普通文件"},
     {"GUI", "err.file.open", "无法打开文件“%s”。"},
+    {"GUI", "err.file.openelsewhere", "这个文件已在另一个标签页中打开"},
     {"GUI", "err.file.read", "读取文件“%s”时出错。"},
     {"GUI", "err.file.save", "无法保存文件“%s”。"},
     {"GUI", "err.no.printer", "打印机出错\n或者系统中的打印机未设置正确"},

@@ -421,6 +421,22 @@ TEST_F(DocumentFiles, OpeningAFileThatIsOpenSelectsItsTab)
     EXPECT_TRUE(files->OpenPath(Utf8(PathOf("second.xfd").c_str())));
     EXPECT_EQ(Document(1), frame->GetCurrentDocument());
     EXPECT_EQ(2u, notebook->GetPageCount());
+
+    // Nor can Save As make one file of two documents: the file of the other tab is refused, the file kept.
+    const std::string before = Slurp(path);
+    Document(1)->GetProject()->AddPage();
+    script.paths = {PathOf("link.xfd")};
+    EXPECT_FALSE(files->SaveDocumentAs(Document(1)));
+    ASSERT_EQ(1u, script.errors.size());
+    EXPECT_EQ(Utf8(("无法保存文件“" + PathOf("link.xfd") + "”。\n这个文件已在另一个标签页中打开").c_str()),
+              script.errors[0].first);
+    EXPECT_EQ(Utf8("保存文件出错"), script.errors[0].second);
+    EXPECT_EQ(before, Slurp(path));
+    EXPECT_TRUE(Document(1)->GetProject()->IsModified());
+    EXPECT_EQ(XString(PathOf("second.xfd").c_str()), Document(1)->GetProject()->GetPath());
+    // Its own file it may save to again.
+    script.paths = {PathOf("second.xfd")};
+    EXPECT_TRUE(files->SaveDocumentAs(Document(1)));
 }
 
 // The file size limit makes writes fail as a full disk does, for any user; a tiny tmpfs is the real thing where
