@@ -71,6 +71,7 @@ const std::vector<XAction>& XActionTable::All()
         {Ids::idLineEnds, "line.ends", Kind::dropDown, Rule::documentOpen, unfinished},
         {Ids::idLock, "lock.add", Kind::check, Rule::lock, unfinished},
         {Ids::idShadow, "shadow.show", Kind::check, Rule::shadow, unfinished},
+        {Ids::idClose, "menu.close", Kind::normal, Rule::documentOpen, &XMainFrame::OnCloseDocument},
     };
     return actions;
 }

@@ -67,5 +67,7 @@ public:
         idEndsItemLast = 83,
         idLock = 84,
         idShadow = 85,
+        // 86 .. 89 are the page tabs' context menu (XFolderWindow).
+        idClose = 90,
     };
 };

@@ -9,7 +9,8 @@
 #include <wx/filename.h>
 #include <wx/msgdlg.h>
 
-#include <algorithm>
+#include <climits>
+#include <cstdlib>
 #include <vector>
 
 namespace
@@ -17,6 +18,21 @@ namespace
 wxString FileNameOf(const wxString& path)
 {
     return wxFileName(path).GetFullName();
+}
+
+// The file `path` names, absolute, with links and "." and ".." resolved as far as the file exists: two paths of
+// one file give the same text.
+wxString ResolvedPath(const wxString& path)
+{
+    wxFileName file(path);
+    file.MakeAbsolute();
+    const wxString absolute = file.GetFullPath();
+    char resolved[PATH_MAX];
+    if (realpath(absolute.utf8_str(), resolved) != nullptr) {
+        return wxString::FromUTF8(resolved);
+    }
+    file.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE);
+    return file.GetFullPath();
 }
 } // namespace
 
@@ -26,10 +42,9 @@ XDocumentFiles::Prompts XDocumentFiles::DefaultPrompts()
 {
     XMainFrame* parent = &frame;
     Prompts real;
-    real.askSave = [parent](const wxString&) {
-        wxMessageDialog dialog(parent, XTextTable::GuiWx("warn.close.modifiedfile"), parent->GetTitle(),
-                               wxYES_NO | wxCANCEL | wxICON_WARNING | wxCENTRE);
-        switch (dialog.ShowModal()) {
+    real.askSave = [parent](const wxString& name) {
+        const std::unique_ptr<wxMessageDialog> dialog = MakeSaveQuestion(parent, name);
+        switch (dialog->ShowModal()) {
         case wxID_YES:
             return Answer::yes;
         case wxID_NO:
@@ -50,9 +65,27 @@ XDocumentFiles::Prompts XDocumentFiles::DefaultPrompts()
         return dialog.ShowModal() == wxID_OK ? dialog.GetPath() : wxString();
     };
     real.showError = [parent](const wxString& message, const wxString& caption) {
-        wxMessageBox(message, caption, wxOK | wxICON_INFORMATION | wxCENTRE, parent);
+        MakeErrorMessage(parent, message, caption)->ShowModal();
     };
     return real;
+}
+
+std::unique_ptr<wxMessageDialog> XDocumentFiles::MakeSaveQuestion(wxWindow* parent, const wxString& name)
+{
+    auto dialog = std::make_unique<wxMessageDialog>(
+        parent, XTextTable::GuiWith("warn.close.savechanges", XString::FromWx(name)).ToWx(),
+        wxString::FromUTF8(XTextTable::Core("dlg.query.title")), wxYES_NO | wxCANCEL | wxICON_WARNING | wxCENTRE);
+    dialog->SetYesNoCancelLabels(XTextTable::GuiWx("btn.yes.title"), XTextTable::GuiWx("btn.no.title"),
+                                 XTextTable::GuiWx("btn.cancel.title"));
+    return dialog;
+}
+
+std::unique_ptr<wxMessageDialog> XDocumentFiles::MakeErrorMessage(wxWindow* parent, const wxString& message,
+                                                                   const wxString& caption)
+{
+    auto dialog = std::make_unique<wxMessageDialog>(parent, message, caption, wxOK | wxICON_ERROR | wxCENTRE);
+    dialog->SetOKLabel(XTextTable::GuiWx("btn.ok.title"));
+    return dialog;
 }
 
 void XDocumentFiles::SetPrompts(const Prompts& replacement)
@@ -83,6 +116,11 @@ void XDocumentFiles::OpenDocument()
 
 bool XDocumentFiles::OpenPath(const wxString& path)
 {
+    // Two documents of one file would each overwrite the other's saves.
+    if (XFolderWindow* open = FindOpenFile(path)) {
+        frame.SelectDocument(open);
+        return true;
+    }
     wxFileName file(path);
     file.MakeAbsolute();
     const wxString fullPath = file.GetFullPath();
@@ -94,11 +132,23 @@ bool XDocumentFiles::OpenPath(const wxString& path)
     XString error;
     if (!project->Load(XString::FromWx(fullPath), error)) {
         delete project;
-        ShowFileError(error.ToWx());
+        ShowFileError(error.ToWx(), false);
         return false;
     }
     frame.AddDocument(project);
     return true;
+}
+
+XFolderWindow* XDocumentFiles::FindOpenFile(const wxString& path) const
+{
+    const wxString wanted = ResolvedPath(path);
+    for (XFolderWindow* folder : frame.GetDocuments()) {
+        const XString& open = folder->GetProject()->GetPath();
+        if (!open.IsEmpty() && ResolvedPath(open.ToWx()) == wanted) {
+            return folder;
+        }
+    }
+    return nullptr;
 }
 
 bool XDocumentFiles::SaveDocument(XFolderWindow* folder)
@@ -123,6 +173,14 @@ bool XDocumentFiles::SaveDocumentAs(XFolderWindow* folder)
     if (path.empty()) {
         return false;
     }
+    // Two documents of one file would each overwrite the other's saves.
+    XFolderWindow* other = FindOpenFile(path);
+    if (other != nullptr && other != folder) {
+        ShowFileError(XTextTable::GuiWith("err.file.save", XString::FromWx(path)).ToWx() + "\n"
+                          + XTextTable::GuiWx("err.file.openelsewhere"),
+                      true);
+        return false;
+    }
     return SaveTo(folder, path, true);
 }
 
@@ -138,7 +196,7 @@ bool XDocumentFiles::SaveTo(XFolderWindow* folder, const wxString& path, bool ta
     XString error;
     if (!project->Save(XString::FromWx(path), error)) {
         project->SetName(oldName);
-        ShowFileError(error.ToWx());
+        ShowFileError(error.ToWx(), true);
         return false;
     }
     return true;
@@ -158,20 +216,17 @@ bool XDocumentFiles::SaveAllModified()
 
 bool XDocumentFiles::ConfirmClose()
 {
-    const std::vector<XFolderWindow*> folders = frame.GetDocuments();
-    if (std::none_of(folders.begin(), folders.end(),
-                     [](const XFolderWindow* folder) { return folder->GetProject()->IsModified(); })) {
-        return true;
+    // Nothing closes while the questions are asked, so the tabs stay as they are now.
+    for (XFolderWindow* folder : frame.GetDocuments()) {
+        if (folder->GetProject()->IsModified()) {
+            // The user sees the document the question is about.
+            frame.SelectDocument(folder);
+            if (!ConfirmCloseDocument(folder)) {
+                return false;
+            }
+        }
     }
-    switch (prompts.askSave(wxString())) {
-    case Answer::yes:
-        return SaveAllModified();
-    case Answer::no:
-        return true;
-    case Answer::cancel:
-    default:
-        return false;
-    }
+    return true;
 }
 
 bool XDocumentFiles::ConfirmCloseDocument(XFolderWindow* folder)
@@ -191,7 +246,7 @@ bool XDocumentFiles::ConfirmCloseDocument(XFolderWindow* folder)
     }
 }
 
-void XDocumentFiles::ShowFileError(const wxString& message)
+void XDocumentFiles::ShowFileError(const wxString& message, bool saving)
 {
-    prompts.showError(message, XTextTable::GuiWx("err.openfile"));
+    prompts.showError(message, XTextTable::GuiWx(saving ? "err.savefile" : "err.openfile"));
 }

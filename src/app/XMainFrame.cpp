@@ -32,10 +32,22 @@ constexpr int toolPaneHeight = 22;
 constexpr int mainToolPaneFloatingWidth = 650;
 constexpr int styleToolPaneFloatingWidth = 800;
 
-// What every command whose feature is not there yet answers.
-const char* const unfinishedText = "TODO: 还未实现，请稍候...";
 // The clipboard format of copied figures.
 const char* const figureClipboardFormat = "xvgf/xvgf";
+
+// The smallest frame that still holds the whole menu bar and a status bar of positive width.
+const wxSize minimumSize(400, 300);
+
+// The height the status bar's texts take in its font: Latin letters with accents and descenders, and the
+// interface's own glyphs.
+int StatusTextHeight(const wxWindow& bar)
+{
+    int height = 0;
+    bar.GetTextExtent(wxString::FromUTF8("ÁgyŽ") + XTextTable::GuiWx("menu.file.title")
+                          + wxString::FromUTF8(XTextTable::Core("sta.def.text")),
+                      nullptr, &height);
+    return height;
+}
 
 wxAuiPaneInfo ToolBarPane(const char* name, const char* captionKey, int row, int floatingWidth)
 {
@@ -77,13 +89,28 @@ XMainFrame::XMainFrame(wxWindow* parent, wxWindowID id, const wxString& title,
                        const wxPoint& pos, const wxSize& size, long style, const wxString& name)
     : wxFrame(parent, id, title, pos, size, style, name)
 {
+#ifdef __WXGTK__
+    // The toolkit's deferred first show maps the frame at a transient 2 × 1 pixels while it waits for the window
+    // manager's frame extents: the menu bar is then allocated less than it needs (a Gtk-CRITICAL at every start)
+    // and the window manager keeps that size as the frame's normal one, so un-maximising left a 244 × 28 frame.
+    // Shown at once, the frame is mapped at its own size from the start.
+    m_deferShow = false;
+#endif
+    // Below this the menu bar and the status bar get less room than they need, and the status bar's fields
+    // negative widths.
+    SetMinSize(FromDIP(minimumSize));
     auiManager.SetManagedWindow(this);
     SetIcons(XAppIcon::Get());
     mainMenuBar = new XMainMenuBar;
     SetMenuBar(mainMenuBar);
     CreateToolBars();
 
-    CreateStatusBar(1, wxSTB_DEFAULT_STYLE | wxFULL_REPAINT_ON_RESIZE, wxID_ANY, "status_line");
+    auto* statusBar = new wxStatusBar(this, wxID_ANY, wxSTB_DEFAULT_STYLE | wxFULL_REPAINT_ON_RESIZE, "status_line");
+    // The bar is as tall as the default font's lines, but the interface's Chinese glyphs are taller: a text drawn
+    // beyond its field was only partly wiped when the next text replaced it. Set before the frame takes the bar,
+    // which fixes its height then.
+    statusBar->SetMinHeight(StatusTextHeight(*statusBar) + 2);
+    SetStatusBar(statusBar);
     ShowStatus(XString(XTextTable::Core("sta.def.text")));
 
     CreateNotebook();
@@ -181,6 +208,14 @@ std::vector<XFolderWindow*> XMainFrame::GetDocuments() const
         }
     }
     return folders;
+}
+
+void XMainFrame::SelectDocument(XFolderWindow* folder)
+{
+    const int index = notebook->GetPageIndex(folder);
+    if (index != wxNOT_FOUND && index != notebook->GetSelection()) {
+        notebook->SetSelection(size_t(index));
+    }
 }
 
 void XMainFrame::OnHistoryChanged(XCmdManager& history, Change change)
@@ -311,6 +346,13 @@ void XMainFrame::OnOpen(wxCommandEvent& event)
     documentFiles.OpenDocument();
 }
 
+void XMainFrame::OnCloseDocument(wxCommandEvent& event)
+{
+    if (XFolderWindow* folder = GetCurrentDocument()) {
+        CloseDocument(folder);
+    }
+}
+
 void XMainFrame::OnSave(wxCommandEvent& event)
 {
     XFolderWindow* folder = GetCurrentDocument();
@@ -394,7 +436,7 @@ void XMainFrame::OnUnfinishedCommand(wxCommandEvent& event)
     if (event.GetId() == XCommandIds::idSelectAll && XEditContext::Get().GetCurrentController() == nullptr) {
         return;
     }
-    wxLogMessage("%s", wxString::FromUTF8(unfinishedText));
+    wxLogMessage("%s", XTextTable::GuiWx("warn.notimplemented"));
 }
 
 void XMainFrame::OnUpdateCommand(wxUpdateUIEvent& event)

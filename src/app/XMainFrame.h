@@ -59,6 +59,8 @@ public:
     bool CloseDocument(XFolderWindow* folder);
     // Every open document in tab order.
     std::vector<XFolderWindow*> GetDocuments() const;
+    // Selects the tab of `folder`, an open document.
+    void SelectDocument(XFolderWindow* folder);
 
     // Tab captions (the document's name, "*" while it is modified), the frame's title and the enable state of
     // Save, Save All, Undo and Redo, from the documents and their histories.
@@ -75,6 +77,8 @@ private:
 
     void OnNew(wxCommandEvent& event);
     void OnOpen(wxCommandEvent& event);
+    // File > Close: the current document goes through CloseDocument, as its tab's close button does.
+    void OnCloseDocument(wxCommandEvent& event);
     void OnSave(wxCommandEvent& event);
     void OnSaveAs(wxCommandEvent& event);
     void OnSaveAll(wxCommandEvent& event);

@@ -24,7 +24,7 @@ struct MenuLayout
 const MenuLayout menus[] = {
     {"menu.file.title",
      {
-         Ids::idNew, Ids::idOpen, separator,
+         Ids::idNew, Ids::idOpen, Ids::idClose, separator,
          Ids::idSave, Ids::idSaveAs, Ids::idSaveAll, separator,
          Ids::idPageSetup, Ids::idPrintPreview, Ids::idPrint, separator,
          Ids::idExit,

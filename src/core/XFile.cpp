@@ -1,5 +1,6 @@
 #include "core/XFile.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,7 +14,7 @@
 X_IMPLEMENT_CLASS(XFile, XIODevice)
 
 XFile::XFile(const XString& path)
-    : path(path), file(nullptr), tracksReads(false), readPosition(0), knownSize(-1)
+    : path(path), file(nullptr), tracksReads(false), readPosition(0), knownSize(-1), notRegular(false)
 {
 }
 
@@ -51,10 +52,68 @@ bool XFile::Open(int mode)
         how += how.empty() ? 'r' : '+';
     }
     how += (mode & Text) != 0 ? 't' : 'b';
-    file = std::fopen(path.CStr(), how.c_str());
-    if (file == nullptr) {
+    FILE* stream = std::fopen(path.CStr(), how.c_str());
+    if (stream == nullptr) {
+        SetSystemOpenError(errno);
         return false;
     }
+    Adopt(stream, mode);
+    return true;
+}
+
+bool XFile::OpenRegularForReading()
+{
+    notRegular = false;
+    if (openMode != NotOpen) {
+        SetErrorString("XFile::open: File already opened");
+        return false;
+    }
+    // Without O_NONBLOCK, opening a named pipe waits for a writer that may never come.
+    const int descriptor = ::open(path.CStr(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0) {
+        SetSystemOpenError(errno);
+        return false;
+    }
+    struct stat info;
+    if (fstat(descriptor, &info) != 0) {
+        const int error = errno;
+        ::close(descriptor);
+        SetSystemOpenError(error);
+        return false;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        ::close(descriptor);
+        notRegular = true;
+        SetErrorString("XFile::open: Not a regular file");
+        return false;
+    }
+    fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+    return OpenDescriptor(descriptor, ReadOnly);
+}
+
+bool XFile::OpenDescriptor(int descriptor, int mode)
+{
+    if (openMode != NotOpen || (mode & ReadWrite) == 0) {
+        ::close(descriptor);
+        SetErrorString(openMode != NotOpen ? "XFile::open: File already opened"
+                                           : "XFile::open: File access not specified!");
+        return false;
+    }
+    const char* how = (mode & ReadWrite) == ReadWrite ? "r+b" : (mode & WriteOnly) != 0 ? "wb" : "rb";
+    FILE* stream = fdopen(descriptor, how);
+    if (stream == nullptr) {
+        const int error = errno;
+        ::close(descriptor);
+        SetSystemOpenError(error);
+        return false;
+    }
+    Adopt(stream, mode);
+    return true;
+}
+
+void XFile::Adopt(FILE* stream, int mode)
+{
+    file = stream;
     // Only this device uses the stream, so the runtime's locking on every call is pure cost.
     __fsetlocking(file, FSETLOCKING_BYCALLER);
     tracksReads = (mode & ReadWrite) == ReadOnly;
@@ -62,7 +121,6 @@ bool XFile::Open(int mode)
     knownSize = tracksReads ? RegularFileSize() : -1;
     ClearMediumError();
     openMode = mode;
-    return true;
 }
 
 int XFile::Close()
@@ -169,5 +227,12 @@ void XFile::SetSystemError(const char* prefix, int error)
 {
     std::string text = prefix;
     text += std::strerror(error);
-    SetMediumError(text.c_str());
+    SetMediumError(text.c_str(), error);
+}
+
+void XFile::SetSystemOpenError(int error)
+{
+    std::string text = "[XFile::open]Open Error:";
+    text += std::strerror(error);
+    SetErrorString(text.c_str(), error);
 }

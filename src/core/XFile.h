@@ -19,8 +19,17 @@ public:
     ~XFile() override;
 
     // Mode 0 closes the file (if any) and answers true. Opening an open file fails with
-    // "XFile::open: File already opened".
+    // "XFile::open: File already opened"; a file the system cannot open fails with its error number
+    // (GetSystemError).
     bool Open(int mode) override;
+    // Opens for reading only a regular file or a symbolic link to one, and never waits: a named pipe, a device, a
+    // socket or a folder fails at once with IsNotRegularFile() set, and is left as it was.
+    bool OpenRegularForReading();
+    // True after OpenRegularForReading refused a file that exists but is no regular file.
+    bool IsNotRegularFile() const { return notRegular; }
+    // Takes over `descriptor`, a file open in a mode matching `mode` (WriteOnly, ReadOnly or both), as Open would
+    // open it; the device closes it from then on, and closes it at once when it cannot take it.
+    bool OpenDescriptor(int descriptor, int mode);
     // Flushes and closes the file; a failure sets HasError() and the error text.
     int Close() override;
     bool AtEnd() const override;
@@ -40,7 +49,12 @@ protected:
     int WriteData(const char* data, int len) override;
 
 private:
+    // The state of a file just opened as `stream` in `mode`.
+    void Adopt(FILE* stream, int mode);
+    // A failure of the medium, with the system's text and error number.
     void SetSystemError(const char* prefix, int error);
+    // A file the system would not open.
+    void SetSystemOpenError(int error);
     // The size of the open regular file, or -1.
     int64_t RegularFileSize() const;
 
@@ -50,4 +64,5 @@ private:
     bool tracksReads;
     int64_t readPosition;       // bytes read since Open
     mutable int64_t knownSize;  // the size as last seen, or -1 for a file that is not a regular one
+    bool notRegular;
 };

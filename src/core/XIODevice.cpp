@@ -2,7 +2,7 @@
 
 X_IMPLEMENT_CLASS(XIODevice, XObject)
 
-XIODevice::XIODevice() : openMode(NotOpen), mediumFailed(false) {}
+XIODevice::XIODevice() : openMode(NotOpen), mediumFailed(false), systemError(0) {}
 
 XIODevice::~XIODevice() = default;
 
@@ -106,18 +106,26 @@ bool XIODevice::HasError() const
     return mediumFailed;
 }
 
-void XIODevice::SetErrorString(const char* text)
+void XIODevice::SetErrorString(const char* text, int error)
 {
     errorString.Assign(text);
+    systemError = error;
 }
 
-void XIODevice::SetMediumError(const char* text)
+int XIODevice::GetSystemError() const
+{
+    return systemError;
+}
+
+void XIODevice::SetMediumError(const char* text, int error)
 {
     errorString.Assign(text);
     mediumFailed = true;
+    systemError = error;
 }
 
 void XIODevice::ClearMediumError()
 {
     mediumFailed = false;
+    systemError = 0;
 }

@@ -61,11 +61,16 @@ public:
     // were lost or could not be read); the text is in GetErrorString(). Argument errors of Read / Write only set
     // the text.
     bool HasError() const;
+    // The system's error number of the last error (of the medium, or of opening it), 0 when there is none or the
+    // system gave none; messages for the user say what failed in their own words and may add the system's reason.
+    int GetSystemError() const;
 
 protected:
-    void SetErrorString(const char* text);
-    // Records a failure of the medium: the text and the HasError() mark.
-    void SetMediumError(const char* text);
+    // Records an error that is not a failure of the medium (a refused argument or open): the text and the
+    // system's error number (0 for none).
+    void SetErrorString(const char* text, int error = 0);
+    // Records a failure of the medium: the text, the system's error number (0 for none) and the HasError() mark.
+    void SetMediumError(const char* text, int error = 0);
     void ClearMediumError();
 
     int32_t openMode;
@@ -73,4 +78,5 @@ protected:
 private:
     XString errorString;
     bool mediumFailed;
+    int systemError;
 };

@@ -1,4 +1,5 @@
-// Switching the shown page of a document: redo shows the new page, undo the previous one.
+// Switching the shown page of a document: redo shows the new page, undo the previous one. Looking is not editing:
+// the switch is an undo step but leaves the document's modified state alone (the shown page is still stored).
 #pragma once
 
 #include "core/XMemPool.h"
@@ -17,6 +18,7 @@ public:
 
     void Redo() override;
     void Undo() override;
+    bool CountsAsEdit() const override { return false; }
 
 private:
     XProject* project;  // not owned; owns this command through its history

@@ -20,7 +20,7 @@
 #include <wx/paper.h>
 
 #include <algorithm>
-#include <cerrno>
+#include <cctype>
 #include <cmath>
 #include <cstring>
 
@@ -49,19 +49,26 @@ bool IsMillimetres(const wxPoint& point)
     return IsWithin(point.x, 0, XProject::maxPaperMm) && IsWithin(point.y, 0, XProject::maxPaperMm);
 }
 
-// A file that cannot even be opened: the system's own reason, with the file it concerns.
-XString OpenFailure(const XString& path, int error)
+// A message for the user: what failed, naming the file (`key` of the text table), then why.
+XString Failure(const char* key, const XString& path, const XString& reason)
 {
-    XString text;
-    text.Format("%s\n%s", path.CStr(), std::strerror(error));
+    XString text = XTextTable::GuiWith(key, path);
+    if (!reason.IsEmpty()) {
+        text.Append("\n");
+        text.Append(reason);
+    }
     return text;
 }
 
-XString WithPath(const XString& path, const XString& reason)
+// The system's reason for error number `error`, or nothing when it gave none.
+XString SystemReason(int error)
 {
-    XString text;
-    text.Format("%s\n%s", path.CStr(), reason.CStr());
-    return text;
+    return error != 0 ? XString(std::strerror(error)) : XString();
+}
+
+XString NotRegularReason()
+{
+    return XString(XTextTable::Gui("err.file.notregular"));
 }
 
 // The page-name pattern from the text table, used only when it formats exactly one number: a text file could
@@ -84,6 +91,22 @@ const char* PageNamePattern()
         }
     }
     return numbers == 1 ? pattern : "%d";
+}
+
+// `text` without the blanks (spaces, tabs, line breaks, ideographic spaces) at either end.
+XString WithoutBlanks(const XString& text)
+{
+    const wxString wide = text.ToWx();
+    auto blank = [](wxUniChar c) { return c == 0x3000 || (c < 0x80 && std::isspace(int(c.GetValue()))); };
+    size_t first = 0;
+    size_t end = wide.length();
+    while (first < end && blank(wide[first])) {
+        ++first;
+    }
+    while (end > first && blank(wide[end - 1])) {
+        --end;
+    }
+    return first == 0 && end == wide.length() ? text : XString::FromWx(wide.substr(first, end - first));
 }
 
 // The geometry of a blank page whose paper is `paperMm` millimetres at `paper` screen pixels.
@@ -149,6 +172,11 @@ XPage* XProject::GetPage(int index) const
     return index >= 0 && index < GetPageCount() ? pages[size_t(index)] : nullptr;
 }
 
+bool XProject::HasPageNamed(const XString& name) const
+{
+    return std::any_of(pages.begin(), pages.end(), [&](const XPage* page) { return page->GetName().IsEqual(name); });
+}
+
 int XProject::IndexOfPage(const XPage* page) const
 {
     const auto found = std::find(pages.begin(), pages.end(), page);
@@ -169,10 +197,25 @@ void XProject::DeletePage(int index)
 
 void XProject::RenamePage(int index, const XString& newName)
 {
+    const XString name = UsablePageName(index, newName);
     XPage* page = GetPage(index);
-    if (page != nullptr && !page->GetName().IsEqual(newName)) {
-        Execute(new XCmdPageRename(this, page, newName));
+    if (page != nullptr && !name.IsEmpty() && !page->GetName().IsEqual(name)) {
+        Execute(new XCmdPageRename(this, page, name));
     }
+}
+
+XString XProject::UsablePageName(int index, const XString& newName) const
+{
+    const XString name = WithoutBlanks(newName);
+    if (GetPage(index) == nullptr || name.IsEmpty()) {
+        return XString();
+    }
+    for (int i = 0; i < GetPageCount(); ++i) {
+        if (i != index && pages[size_t(i)]->GetName().IsEqual(name)) {
+            return XString();
+        }
+    }
+    return name;
 }
 
 void XProject::SwitchPage(int index)
@@ -212,7 +255,11 @@ void XProject::ChangePrintSetup(const wxPrintData& print, const wxPageSetupDialo
 XPage* XProject::MakeBlankPage() const
 {
     XString pageName;
-    pageName.Format(PageNamePattern(), GetPageCount() + 1);
+    // A name a page already has (a page renamed, or one before it deleted) moves the number on; the count of
+    // pages bounds the loop, since each number names at most one page.
+    for (int number = GetPageCount() + 1; pageName.IsEmpty() || HasPageNamed(pageName); ++number) {
+        pageName.Format(PageNamePattern(), number);
+    }
     const wxSize paperMm = GetPageSize();
     XPage::Geometry geometry = BlankGeometry(paperMm, XPage::MmToPixels(paperMm.x, paperMm.y));
     if (!XPage::IsUsable(geometry)) {
@@ -317,17 +364,18 @@ bool XProject::Save(const XString& target, XString& error)
 {
     XAtomicFile file(target);
     if (!file.Open()) {
-        error = WithPath(target, file.GetErrorString());
+        error = Failure("err.file.save", target,
+                        file.IsTargetNotRegular() ? NotRegularReason() : SystemReason(file.GetSystemError()));
         return false;
     }
     XDataOutputStream out(file.GetDevice());
     if (!Write(out)) {
-        error = WithPath(target, file.GetDevice()->GetErrorString());
+        error = Failure("err.file.save", target, SystemReason(file.GetDevice()->GetSystemError()));
         file.Discard();
         return false;
     }
     if (!file.Commit()) {
-        error = WithPath(target, file.GetErrorString());
+        error = Failure("err.file.save", target, SystemReason(file.GetSystemError()));
         return false;
     }
     // Only now that the file is in place does the document count as saved.
@@ -339,22 +387,23 @@ bool XProject::Save(const XString& target, XString& error)
 bool XProject::Load(const XString& source, XString& error)
 {
     XFile file(source);
-    if (!file.Open(XIODevice::ReadOnly)) {
-        error = OpenFailure(source, errno);
+    if (!file.OpenRegularForReading()) {
+        error = Failure("err.file.open", source,
+                        file.IsNotRegularFile() ? NotRegularReason() : SystemReason(file.GetSystemError()));
         return false;
     }
     XDataInputStream in(&file);
-    const bool ok = Read(in, error);
+    XString reason;
+    const bool ok = Read(in, reason);
     file.Close();
-    if (!ok && file.HasError()) {
+    if (!ok) {
         // The medium failed, not the format: its own reason is the one to show.
-        error = WithPath(source, file.GetErrorString());
+        error = file.HasError() ? Failure("err.file.read", source, SystemReason(file.GetSystemError()))
+                                : Failure("err.file.open", source, reason);
         return false;
     }
-    if (ok) {
-        path = source;
-    }
-    return ok;
+    path = source;
+    return true;
 }
 
 bool XProject::Write(XDataOutputStream& out) const

@@ -87,8 +87,12 @@ public:
     void AddPage();
     // Nothing while the document has one page only or for an index out of range.
     void DeletePage(int index);
-    // Nothing for an unknown page or an unchanged name.
+    // Gives page `index` the name `newName` without its leading and trailing blanks. Nothing for an unknown page,
+    // an unchanged name, a name that is blank or one another page of the document has: page names are never empty
+    // and never repeat within a document.
     void RenamePage(int index, const XString& newName);
+    // The name RenamePage would give page `index`, or an empty name when it would refuse `newName`.
+    XString UsablePageName(int index, const XString& newName) const;
     // Shows page `index`; nothing when it is shown already or out of range.
     void SwitchPage(int index);
     // Puts the pages in a new order: `order` gives, for each new position, the page's present index. An order
@@ -97,7 +101,8 @@ public:
     void ChangePrintSetup(const wxPrintData& print, const wxPageSetupDialogData& setup);
 
     // A blank page for this document, not yet part of it: sized from the page setup at the screen's
-    // resolution, its paper at the snapped page origin, named "page.new.name" with the page count + 1.
+    // resolution, its paper at the snapped page origin, named "page.new.name" with the page count + 1, or the
+    // first number above that gives a name no page of the document has.
     XPage* MakeBlankPage() const;
 
     // Listeners are told in the order they were added. Each must remove itself before it dies.
@@ -108,12 +113,15 @@ public:
     static int GetNextNumber();
 
     // Writes the document file to `target` through a temporary file in the same folder that replaces `target`
-    // only when every byte is on disk. On success the path becomes `target` and the history marks the state
-    // saved. On failure `error` says why (a device text, in English), the file that was there is untouched and
-    // the project is exactly as it was, modified state included.
+    // only when every byte is on disk; a target that is no regular file (a folder, a device, a pipe, a socket) is
+    // refused. On success the path becomes `target` and the history marks the state saved. On failure `error`
+    // is the message for the user ("err.file.save" naming the file, then the reason), the file that was there
+    // is untouched and the project is exactly as it was, modified state included.
     bool Save(const XString& target, XString& error);
-    // Reads the document file `source` into this new, empty project. False on any failure, with `error` the
-    // text to show ("err.file.format", "err.version.high" or the device's text); the project then holds a
+    // Reads the document file `source` into this new, empty project; only a regular file (or a link to one) is
+    // read, and reading never waits on a pipe. False on any failure, with `error` the message for the user:
+    // "err.file.open" or, when the medium failed, "err.file.read", naming the file, then the reason
+    // ("err.file.notregular", "err.file.format", "err.version.high" or the system's). The project then holds a
     // partial read and is to be discarded whole, and the process-wide layer counter is as it was. On success
     // the path is `source`, the stored page is shown and nothing counts as modified.
     bool Load(const XString& source, XString& error);
@@ -149,6 +157,8 @@ private:
     void ShowPage(int index);
     void SetPageName(XPage* page, const XString& newName);
     void SetPrintSetup(const wxPrintData& print, const wxPageSetupDialogData& setup);
+
+    bool HasPageNamed(const XString& name) const;
 
     template <class Call>
     void Tell(Call call);

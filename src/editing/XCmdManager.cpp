@@ -17,7 +17,8 @@ void XCmdManager::Execute(XCommand* cmd)
     }
     DeleteAll(redoList);
     cmd->Do();
-    undoList.Append(Entry{cmd, ++lastSerial});
+    ++lastSerial;
+    undoList.Append(Entry{cmd, cmd->CountsAsEdit() ? lastSerial : GetState()});
     Notify(XHistoryListener::Change::done);
 }
 
@@ -50,13 +51,13 @@ XCommand* XCmdManager::GetLastCommand() const
 
 void XCmdManager::MarkSaved()
 {
-    savedSerial = GetLastSerial();
+    savedState = GetState();
     Notify(XHistoryListener::Change::saved);
 }
 
 bool XCmdManager::IsModified() const
 {
-    return GetLastSerial() != savedSerial;
+    return GetState() != savedState;
 }
 
 void XCmdManager::AddListener(XHistoryListener* listener)
@@ -71,9 +72,9 @@ void XCmdManager::RemoveListener(XHistoryListener* listener)
     listeners.erase(std::remove(listeners.begin(), listeners.end(), listener), listeners.end());
 }
 
-uint64_t XCmdManager::GetLastSerial() const
+uint64_t XCmdManager::GetState() const
 {
-    return undoList.IsEmpty() ? noSerial : undoList.GetTail()->item.serial;
+    return undoList.IsEmpty() ? noSerial : undoList.GetTail()->item.state;
 }
 
 void XCmdManager::Notify(XHistoryListener::Change change)

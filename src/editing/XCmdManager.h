@@ -35,9 +35,10 @@ public:
 
     // The present state becomes the saved one.
     void MarkSaved();
-    // True exactly when the newest undoable command is not the one that was newest when the state was last
-    // saved (none for a new history): undoing back to the saved state makes the document unmodified again, and
-    // a command that happens to occupy a freed command's storage never passes for it.
+    // True exactly when the newest undoable edit (a command that CountsAsEdit) is not the one that was newest when
+    // the state was last saved (none for a new history): undoing back to the saved state makes the document
+    // unmodified again, commands that change only the view (a page switch) leave the state as it was, and a
+    // command that happens to occupy a freed command's storage never passes for it.
     bool IsModified() const;
 
     // Listeners are told in the order they were added; a listener already added is not added twice. Each must
@@ -49,13 +50,16 @@ private:
     struct Entry
     {
         XCommand* command;  // owned by the history
-        uint64_t serial;    // given by Execute, unique within this history and never reused
+        // The document's state once the command ran: the serial of the newest edit up to and including it.
+        // Execute numbers every command with a serial unique within this history and never reused.
+        uint64_t state;
     };
 
     // Numbers the state of an empty undo list.
     static constexpr uint64_t noSerial = 0;
 
-    uint64_t GetLastSerial() const;
+    // The document's state: the serial of the newest undoable edit, or noSerial.
+    uint64_t GetState() const;
     void Notify(XHistoryListener::Change change);
     // Takes the last entry off `from`.
     static Entry TakeLast(XList<Entry>& from);
@@ -64,6 +68,6 @@ private:
     XList<Entry> undoList;  // oldest first
     XList<Entry> redoList;  // the most recently undone last
     uint64_t lastSerial = noSerial;
-    uint64_t savedSerial = noSerial;  // the newest command's serial when last saved
+    uint64_t savedState = noSerial;  // the state when last saved
     std::vector<XHistoryListener*> listeners;  // not owned; each removes itself before it dies
 };

@@ -26,6 +26,11 @@ public:
     // Takes the change back.
     virtual void Undo() = 0;
 
+    // Whether the command changes what a document is. A command that only changes how the document is looked at
+    // (which page is shown) answers false: it is an undo step, but the history does not count it as a
+    // modification.
+    virtual bool CountsAsEdit() const { return true; }
+
     // Identifies the command in code; never shown to the user.
     const XString& GetName() const { return name; }
 

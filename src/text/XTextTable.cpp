@@ -139,3 +139,12 @@ const char* XTextTable::Core(const char* key)
     const char* builtIn = XTextDefaults::Find(key, nullptr);
     return Instance().Lookup(key, builtIn ? builtIn : key);
 }
+
+XString XTextTable::GuiWith(const char* key, const XString& value)
+{
+    const std::string pattern = Gui(key);
+    const size_t at = pattern.find("%s");
+    if (at == std::string::npos)
+        return XString((pattern + " " + value.CStr()).c_str());
+    return XString((pattern.substr(0, at) + value.CStr() + pattern.substr(at + 2)).c_str());
+}

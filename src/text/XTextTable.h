@@ -30,6 +30,10 @@ public:
     static const char* Gui(const char* key);
     static wxString GuiWx(const char* key);
     static const char* Core(const char* key);
+    // The GUI text of `key` with `value` in place of its first "%s". The replacement is plain text, so that a
+    // pattern from a text file can never read an argument that is not there; other "%" signs stay as they are.
+    // A text without "%s" gets `value` after it, so that what it names is never lost.
+    static XString GuiWith(const char* key, const XString& value);
 
 private:
     void Load(const char* filePath);

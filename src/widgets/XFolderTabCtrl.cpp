@@ -48,6 +48,7 @@ bool XFolderTabCtrl::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos,
     editor->Hide();
     editor->Bind(wxEVT_TEXT, &XFolderTabCtrl::OnEditorText, this);
     editor->Bind(wxEVT_TEXT_ENTER, &XFolderTabCtrl::OnEditorEnter, this);
+    editor->Bind(wxEVT_KEY_DOWN, &XFolderTabCtrl::OnEditorKey, this);
     return true;
 }
 
@@ -206,8 +207,11 @@ void XFolderTabCtrl::SetTabText(int index, const XString& text, bool record)
     if (!tab || tab->text == text) {
         return;
     }
-    if (record && listener) {
-        listener->OnTabRenamed(this, index, tab->text, text);
+    if (record && listener && !listener->OnTabRenamed(this, index, tab->text, text)) {
+        // The listener refused the name or showed its own; a rename's room for the typed text goes either way.
+        LayOutFrom(index);
+        Refresh();
+        return;
     }
     tab->text = text;
     Measure(*tab);
@@ -320,6 +324,9 @@ void XFolderTabCtrl::BeginRename(int index)
     editor->ChangeValue(tabs[index]->text.ToWx());
     LayOutFrom(index);
     PlaceEditor();
+    if (!editor->IsShown()) {
+        focusBeforeRename = wxWindow::FindFocus();
+    }
     editor->Show();
     editor->SetFocus();
     editor->SetInsertionPointEnd();
@@ -337,10 +344,7 @@ void XFolderTabCtrl::EndRename()
     const XString text = XString::FromWx(editor->GetValue());
     // Cleared first: hiding the editor and the rename event may come back here.
     editing = -1;
-    editor->Hide();
-    if (HasCapture()) {
-        ReleaseMouse();
-    }
+    HideEditor();
     SetTabText(index, text, true);
     // An unchanged text keeps its tab's measure, but the tab may still have the room of a text typed meanwhile.
     LayOutFrom(index);
@@ -349,10 +353,27 @@ void XFolderTabCtrl::EndRename()
 
 void XFolderTabCtrl::CancelRename()
 {
+    const int index = editing;
     editing = -1;
+    HideEditor();
+    // The tab gives back the room it took for the text typed.
+    if (index >= 0) {
+        LayOutFrom(index);
+        Refresh();
+    }
+}
+
+void XFolderTabCtrl::HideEditor()
+{
+    const bool hadFocus = editor->HasFocus();
     editor->Hide();
     if (HasCapture()) {
         ReleaseMouse();
+    }
+    wxWindow* previous = focusBeforeRename;
+    focusBeforeRename = nullptr;
+    if (hadFocus && previous != nullptr && previous != editor && previous->IsShownOnScreen()) {
+        previous->SetFocus();
     }
 }
 
@@ -520,4 +541,13 @@ void XFolderTabCtrl::OnEditorText(wxCommandEvent& event)
 void XFolderTabCtrl::OnEditorEnter(wxCommandEvent& event)
 {
     EndRename();
+}
+
+void XFolderTabCtrl::OnEditorKey(wxKeyEvent& event)
+{
+    if (event.GetKeyCode() == WXK_ESCAPE && editing >= 0) {
+        CancelRename();
+        return;
+    }
+    event.Skip();
 }

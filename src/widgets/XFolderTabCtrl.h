@@ -9,6 +9,7 @@
 
 #include <wx/event.h>
 #include <wx/font.h>
+#include <wx/weakref.h>
 #include <wx/window.h>
 
 class wxTextCtrl;
@@ -46,7 +47,7 @@ public:
     // tab: returned unchanged, nothing happens; any other index outside the range: -1.
     int SetSelection(int index);
     // Renames tab `index`; an unknown tab or an unchanged text does nothing. `record` tells the listener, so the
-    // change becomes an undoable command; undo and redo pass false.
+    // change becomes an undoable command, and the listener may refuse it; undo and redo pass false.
     void SetTabText(int index, const XString& text, bool record);
 
     // The tab under client point (x, y), or -1.
@@ -63,7 +64,8 @@ public:
     int GetScrollOffset() const { return scrollOffset; }
     void EnsureVisible(int index);
 
-    // In-place renaming: the editor covers the tab until Enter, a click outside or a click on another tab.
+    // In-place renaming: the editor covers the tab until Enter, a click outside or a click on another tab, which
+    // end it with the name typed, or Escape, which cancels it and keeps the old name.
     void BeginRename(int index);
     void EndRename();
     int GetEditing() const { return editing; }
@@ -86,6 +88,8 @@ private:
     void DrawTab(wxDC& dc, const XFolderTab& tab, bool isSelected) const;
     void PlaceEditor();
     void CancelRename();
+    // Hides the editor and gives the keyboard back to the window that had it before the rename.
+    void HideEditor();
 
     void OnPaint(wxPaintEvent& event);
     void OnSize(wxSizeEvent& event);
@@ -97,6 +101,7 @@ private:
     void OnCaptureLost(wxMouseCaptureLostEvent& event);
     void OnEditorText(wxCommandEvent& event);
     void OnEditorEnter(wxCommandEvent& event);
+    void OnEditorKey(wxKeyEvent& event);
 
     XArray<XFolderTab*> tabs;  // owned, left to right; deleted by RemoveTab and the destructor
     int selected = 0;
@@ -106,6 +111,7 @@ private:
     wxTextCtrl* editor = nullptr;  // child window, owned by the window tree
     int editing = -1;
     int editingWidth = 0;  // the editor's text in the normal font: the tab being renamed takes its room
+    wxWeakRef<wxWindow> focusBeforeRename;  // not owned; cleared by the toolkit when that window dies
     XFolderTabListener* listener = nullptr;  // not owned; whoever sets it clears it before it dies
 
     wxDECLARE_DYNAMIC_CLASS(XFolderTabCtrl);

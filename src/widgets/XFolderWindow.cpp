@@ -32,6 +32,7 @@ wxBEGIN_EVENT_TABLE(XFolderWindow, wxWindow)
     EVT_TOOL_RANGE(XFolderWindow::idFirstPage, XFolderWindow::idLastPage, XFolderWindow::OnScrollButton)
     EVT_UPDATE_UI_RANGE(XFolderWindow::idFirstPage, XFolderWindow::idLastPage, XFolderWindow::OnUpdateScrollButton)
     EVT_CONTEXT_MENU(XFolderWindow::OnContextMenu)
+    EVT_SET_FOCUS(XFolderWindow::OnSetFocus)
 wxEND_EVENT_TABLE()
 
 namespace
@@ -182,7 +183,7 @@ void XFolderWindow::ReorderPages()
     for (int i = 0; i < project->GetPageCount(); ++i) {
         names.Append(project->GetPage(i)->GetName());
     }
-    XPageReorderDlg dialog(wxGetTopLevelParent(this), names);
+    XPageReorderDlg dialog(wxGetTopLevelParent(this), names, project->GetShownPage());
     dialog.Centre(wxBOTH);
     if (dialog.ShowModal() == wxID_OK && dialog.IsReordered()) {
         project->ReorderPages(dialog.GetOrder());
@@ -232,9 +233,10 @@ void XFolderWindow::OnTabSwitched(XFolderTabCtrl* tabs, int before, int after)
     project->SwitchPage(after);
 }
 
-void XFolderWindow::OnTabRenamed(XFolderTabCtrl* tabs, int index, const XString& oldText, const XString& newText)
+bool XFolderWindow::OnTabRenamed(XFolderTabCtrl* tabs, int index, const XString& oldText, const XString& newText)
 {
     project->RenamePage(index, newText);
+    return false;
 }
 
 void XFolderWindow::ShowAllTabs()
@@ -341,6 +343,14 @@ void XFolderWindow::OnContextMenu(wxContextMenuEvent& event)
     const int chosen = tabCtrl->GetPopupMenuSelectionFromUser(*menu, tabCtrl->ScreenToClient(screen));
     delete menu;
     RunPageCommand(chosen);
+}
+
+void XFolderWindow::OnSetFocus(wxFocusEvent& event)
+{
+    if (shownWindow != nullptr) {
+        shownWindow->GetCanvas()->SetFocus();
+    }
+    event.Skip();
 }
 
 void XFolderWindow::OnScrollButton(wxCommandEvent& event)

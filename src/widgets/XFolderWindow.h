@@ -78,9 +78,10 @@ public:
     void OnPageRenamed(XProject& shown, int index) override;
     void OnPageShown(XProject& shown, int index) override;
 
-    // The user on the tabs: a switch and a rename, each one step in the project's history.
+    // The user on the tabs: a switch and a rename, each one step in the project's history. A rename the project
+    // refuses (a blank name, another page's) leaves the old name; one it takes reaches the tab as its news.
     void OnTabSwitched(XFolderTabCtrl* tabs, int before, int after) override;
-    void OnTabRenamed(XFolderTabCtrl* tabs, int index, const XString& oldText, const XString& newText) override;
+    bool OnTabRenamed(XFolderTabCtrl* tabs, int index, const XString& oldText, const XString& newText) override;
 
 private:
     void BuildStrip();
@@ -95,6 +96,9 @@ private:
     void OnScrollButton(wxCommandEvent& event);
     void OnUpdateScrollButton(wxUpdateUIEvent& event);
     void OnContextMenu(wxContextMenuEvent& event);
+    // The notebook focuses the folder window when its tab is selected; the keyboard belongs to the shown page's
+    // canvas, where the keys scroll and edit the page.
+    void OnSetFocus(wxFocusEvent& event);
 
     XProject* project = nullptr;        // not owned; the main frame owns it and destroys this window first
     XFolderTabCtrl* tabCtrl = nullptr;  // child window in the strip, owned by the window tree

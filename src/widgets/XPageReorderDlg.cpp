@@ -8,7 +8,7 @@
 #include <wx/statline.h>
 #include <wx/stattext.h>
 
-XPageReorderDlg::XPageReorderDlg(wxWindow* parent, const XArray<XString>& names)
+XPageReorderDlg::XPageReorderDlg(wxWindow* parent, const XArray<XString>& names, int selected)
     : wxDialog(parent, wxID_ANY, XTextTable::GuiWx("dlg.reorderpage.title"), wxDefaultPosition, wxSize(400, 300),
                wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER, "dialog"),
       originalNames(names)
@@ -55,7 +55,7 @@ XPageReorderDlg::XPageReorderDlg(wxWindow* parent, const XArray<XString>& names)
         order.Append(i);
     }
     if (!names.IsEmpty()) {
-        listBox->SetSelection(0);
+        listBox->SetSelection(selected >= 0 && selected < names.Count() ? selected : 0);
     }
 
     upButton->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { MoveSelection(-1); });

@@ -13,8 +13,9 @@ class wxListBox;
 class XPageReorderDlg : public wxDialog
 {
 public:
-    // `names` in the document's current page order.
-    XPageReorderDlg(wxWindow* parent, const XArray<XString>& names);
+    // `names` in the document's current page order; the entry `selected` (the page shown) starts selected, the
+    // first one when that is out of range.
+    XPageReorderDlg(wxWindow* parent, const XArray<XString>& names, int selected = 0);
 
     // Moves the selected entry `delta` places (-1 up, +1 down) when it can move that far; it stays selected.
     // False, and no change, when nothing is selected or the move would leave the list.

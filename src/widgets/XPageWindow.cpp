@@ -50,6 +50,12 @@ bool XPageWindow::Create(wxWindow* parent, XPage* shown, XCmdManager* history, w
     // Idle time: the toolkit has laid the window out at its real size by then, which the first size and show
     // events of a page made inside a new document's folder do not yet have.
     Bind(wxEVT_IDLE, &XPageWindow::OnIdle, this);
+    // Wheel and key events go to the window under the pointer or with the keyboard and never reach their parent.
+    for (wxWindow* part : {static_cast<wxWindow*>(canvas), static_cast<wxWindow*>(horizontalRuler),
+                           static_cast<wxWindow*>(verticalRuler)}) {
+        part->Bind(wxEVT_MOUSEWHEEL, &XPageWindow::OnViewWheel, this);
+    }
+    canvas->Bind(wxEVT_KEY_DOWN, &XPageWindow::OnViewKey, this);
     return true;
 }
 
@@ -114,4 +120,45 @@ void XPageWindow::OnIdle(wxIdleEvent& event)
 {
     ApplyPendingScroll();
     event.Skip();
+}
+
+XPageScroller::View XPageWindow::GetScrollView() const
+{
+    XPageScroller::View view;
+    GetViewStart(&view.position.x, &view.position.y);
+    view.visible = canvas->GetClientSize();
+    // The scroll range in pixels (one a scroll unit) less what the canvas shows of it.
+    view.last = wxPoint(std::max(0, GetScrollLines(wxHORIZONTAL) - view.visible.x),
+                        std::max(0, GetScrollLines(wxVERTICAL) - view.visible.y));
+    return view;
+}
+
+void XPageWindow::OnViewWheel(wxMouseEvent& event)
+{
+    if (event.ControlDown() || scrollPending || event.GetWheelRotation() == 0) {
+        event.Skip();
+        return;
+    }
+    const bool sideways = event.GetWheelAxis() == wxMOUSE_WHEEL_HORIZONTAL;
+    // A horizontal wheel turned to the right reports a positive turn, the opposite of the vertical wheel's sense.
+    const int rotation = sideways ? -event.GetWheelRotation() : event.GetWheelRotation();
+    const XPageScroller::View view = GetScrollView();
+    const wxPoint target = XPageScroller::ForWheel(rotation, event.GetWheelDelta(), event.GetLinesPerAction(),
+                                                   sideways || event.ShiftDown(), view);
+    if (target != view.position) {
+        Scroll(target);
+    }
+}
+
+void XPageWindow::OnViewKey(wxKeyEvent& event)
+{
+    const XPageScroller::View view = GetScrollView();
+    wxPoint target;
+    if (scrollPending || event.HasAnyModifiers() || !XPageScroller::ForKey(event.GetKeyCode(), view, target)) {
+        event.Skip();
+        return;
+    }
+    if (target != view.position) {
+        Scroll(target);
+    }
 }

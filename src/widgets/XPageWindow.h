@@ -1,10 +1,14 @@
 // The window that shows one page of a document: a scrolled window holding the ruler corner, the two millimetre
 // rulers and the canvas, owning the scroll bars that move the canvas. It shows the page's geometry on the
-// rulers and scroll bars and writes the scroll position back to the page whenever the user scrolls. The folder
-// window makes one when a page is first shown and destroys it when the page leaves the document.
+// rulers and scroll bars and writes the scroll position back to the page whenever the user scrolls, with the
+// scroll bars, the mouse wheel over the canvas and rulers, or the navigation keys while the canvas has the
+// keyboard. The folder window makes one when a page is first shown and destroys it when the page leaves the
+// document.
 #pragma once
 
 #include <wx/scrolwin.h>
+
+#include "widgets/XPageScroller.h"
 
 class XCanvasWindow;
 class XCmdManager;
@@ -43,6 +47,12 @@ private:
     // After every scroll: the page remembers where it is scrolled to.
     void RememberScroll();
     void OnIdle(wxIdleEvent& event);
+    // Where the view is and how far it can go, for the wheel and the keys.
+    XPageScroller::View GetScrollView() const;
+    // The wheel scrolls vertically, horizontally with Shift or a horizontal wheel; Ctrl+wheel is left for zooming.
+    void OnViewWheel(wxMouseEvent& event);
+    // Arrows, Page Up, Page Down, Home and End scroll; other keys go on to the canvas.
+    void OnViewKey(wxKeyEvent& event);
 
     XPage* page = nullptr;                  // one reference held, released by the destructor
     XRulerCtrl* verticalRuler = nullptr;    // child window, owned by the window tree

@@ -32,23 +32,16 @@ bool IsUsableFactor(double value)
     return std::isfinite(value) && value > 0.0;
 }
 
-// Appends the visible ticks of one series. Only indexes whose ticks can land in the visible span are walked, so
-// the loop is bounded by the ruler's length however large the scroll range or small the scale.
+// Appends the visible ticks of one series. The ticks span whatever part of the ruler is visible, on both sides of
+// the page's zero edge, however the page window scrolls: a page that fits the window has no scroll range and still
+// shows its millimetres. Only indexes whose ticks can land in the visible span are walked, so the loop is bounded
+// by the ruler's length however far the origin or small the scale.
 void AddSeries(const XRulerCtrl::View& view, const TickSeries& series, double zero, std::vector<XRulerCtrl::Tick>& out)
 {
     const double direction = view.horizontal ? 1.0 : -1.0;
-    const double range = std::max(0, view.scrollRange);
-    const double extentUnits = std::trunc(range * view.unit);
-    const double extent = series.step > 0 ? extentUnits + 1.0 : extentUnits;
-    const double distance = series.step * view.scale;
-    double last = std::fabs(std::trunc(extent / distance));
-    if (!std::isfinite(last)) {
-        last = std::isnan(last) ? 0.0 : last;
-    }
-
-    const double step = distance * view.unit;  // logical pixels between neighbouring ticks
+    const double step = series.step * view.scale * view.unit;  // logical pixels between neighbouring ticks
     const double deviceStep = direction * step;
-    if (!(std::fabs(deviceStep) >= XRulerCtrl::minTickSpacing)) {
+    if (!(std::fabs(deviceStep) >= XRulerCtrl::minTickSpacing) || !std::isfinite(deviceStep)) {
         return;
     }
 
@@ -57,12 +50,12 @@ void AddSeries(const XRulerCtrl::View& view, const TickSeries& series, double ze
     const double a = (low - zero) / deviceStep;
     const double b = (high - zero) / deviceStep;
     const double first = std::max(0.0, std::floor(std::min(a, b)) - 1.0);
-    const double lastVisible = std::min(last, std::ceil(std::max(a, b)) + 1.0);
-    if (!(first <= lastVisible)) {
+    const double last = std::ceil(std::max(a, b)) + 1.0;
+    if (!(first <= last)) {
         return;
     }
 
-    for (int64_t i = int64_t(first); i <= int64_t(lastVisible); ++i) {
+    for (int64_t i = int64_t(first); i <= int64_t(last); ++i) {
         const double logical = i == 0 ? 0.0 : std::trunc(double(i) * step);
         const double device = zero + direction * logical;
         if (!(device >= low && device <= high)) {
@@ -177,7 +170,6 @@ XRulerCtrl::View XRulerCtrl::GetView() const
     view.length = horizontal ? size.x : size.y;
     const int orientation = horizontal ? wxHORIZONTAL : wxVERTICAL;
     view.scrollPos = GetScrollPos(orientation);
-    view.scrollRange = GetScrollRange(orientation);
     view.origin = horizontal ? originX : originY;
     view.pageSize = horizontal ? pageWidth : pageHeight;
     view.scale = GetScale();

@@ -27,7 +27,6 @@ public:
         bool horizontal = true;
         int length = 0;       // client width (horizontal) or height (vertical), pixels
         int scrollPos = 0;    // scroll position along the ruler, pixels
-        int scrollRange = 0;  // scroll range along the ruler, pixels
         int origin = 0;       // page's left (horizontal) or top (vertical) edge in canvas pixels
         int pageSize = 0;     // page height (used by the vertical ruler only); 0 = the client length
         double scale = 1.0;   // pixels per millimetre

@@ -24,7 +24,9 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/aui/auibook.h>
+#include <wx/filefn.h>
 #include <wx/filename.h>
+#include <wx/msgdlg.h>
 
 #include <dirent.h>
 #include <signal.h>
@@ -33,9 +35,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <memory>
 #include <functional>
 #include <memory>
 #include <sstream>
@@ -78,14 +84,16 @@ struct XScript
     std::vector<Answer> answers;   // taken in order; cancel when used up
     std::vector<wxString> paths;   // taken in order; cancelled when used up
     int saveQuestions = 0;
+    std::vector<wxString> askedNames;  // the documents the save questions named, in order
     std::vector<wxString> suggestedNames;
     std::vector<std::pair<wxString, wxString>> errors;  // message, caption
 
     XDocumentFiles::Prompts Prompts()
     {
         XDocumentFiles::Prompts prompts;
-        prompts.askSave = [this](const wxString&) {
+        prompts.askSave = [this](const wxString& name) {
             ++saveQuestions;
+            askedNames.push_back(name);
             if (answers.empty()) {
                 return Answer::cancel;
             }
@@ -236,11 +244,14 @@ TEST_F(DocumentFiles, SavingWhatWasOpenedWritesTheSameBytes)
     ASSERT_TRUE(files->SaveDocument(original));
     EXPECT_EQ(Utf8("first.xfd"), notebook->GetPageText(0));
 
-    ASSERT_TRUE(files->OpenPath(first));
+    // The file is open in the first tab; its copy opens as a document of its own.
+    const std::string copy = PathOf("copy.xfd");
+    Spill(copy, Slurp(first));
+    ASSERT_TRUE(files->OpenPath(copy));
     ASSERT_EQ(2u, notebook->GetPageCount());
     XFolderWindow* opened = Document(1);
     EXPECT_EQ(opened, frame->GetCurrentDocument());
-    EXPECT_EQ(Utf8("first.xfd"), notebook->GetPageText(1));
+    EXPECT_EQ(Utf8("copy.xfd"), notebook->GetPageText(1));
     EXPECT_FALSE(opened->GetProject()->IsModified());
     ASSERT_EQ(3, opened->GetProject()->GetPageCount());
     EXPECT_EQ(1, opened->GetProject()->GetShownPage());
@@ -289,12 +300,13 @@ TEST_F(DocumentFiles, EveryTruncatedFileIsRefusedWithoutATrace)
     const size_t windows = notebook->GetChildren().GetCount();
 
     const std::string cut = PathOf("cut.xfd");
+    const wxString message = Utf8(("无法打开文件“" + cut + "”。\n无法识别的文件格式").c_str());
     for (int length = 0; length < bytes.Length(); ++length) {
         Spill(cut, std::string(bytes.Data(), size_t(length)));
         script.errors.clear();
         EXPECT_FALSE(files->OpenPath(cut)) << length;
         ASSERT_EQ(1u, script.errors.size()) << length;
-        EXPECT_EQ(Utf8("无法识别的文件格式"), script.errors[0].first) << length;
+        EXPECT_EQ(message, script.errors[0].first) << length;
         EXPECT_EQ(Utf8("打开文件出错"), script.errors[0].second) << length;
         EXPECT_EQ(1u, notebook->GetPageCount()) << length;
         EXPECT_EQ(current, XEditContext::Get().GetCurrentController()) << length;
@@ -410,47 +422,84 @@ TEST_F(DocumentFiles, OpeningReportsNewerVersionsAndMissingFiles)
     const XByteArray bytes = PatchedInt32(Bytes(whole), 14, 2);
     Spill(newer, std::string(bytes.Data(), size_t(bytes.Length())));
 
+    ASSERT_EQ(0, mkfifo(PathOf("pipe.xfd").c_str(), 0600));
     struct Case
     {
         std::string path;
-        const char* message;
+        std::string reason;  // after the line naming the file
     };
     const Case cases[] = {
         {newer, "文件版本太高，无法打开"},
-        {PathOf("missing.xfd"), nullptr},
-        {folder, nullptr},  // a folder is no document
+        {PathOf("missing.xfd"), std::strerror(ENOENT)},
+        {folder, "这不是普通文件：只能打开和保存普通文件"},  // a folder is no document
+        {PathOf("pipe.xfd"), "这不是普通文件：只能打开和保存普通文件"},  // nor is a pipe, which never ends
     };
     for (const Case& c : cases) {
         script.errors.clear();
         EXPECT_FALSE(files->OpenPath(c.path)) << c.path;
         ASSERT_EQ(1u, script.errors.size()) << c.path;
         EXPECT_EQ(Utf8("打开文件出错"), script.errors[0].second);
-        if (c.message != nullptr) {
-            EXPECT_EQ(Utf8(c.message), script.errors[0].first);
-        } else {
-            EXPECT_NE(wxNOT_FOUND, script.errors[0].first.Find(wxString::FromUTF8(c.path.c_str())))
-                << script.errors[0].first;
-        }
+        EXPECT_EQ(Utf8(("无法打开文件“" + c.path + "”。\n" + c.reason).c_str()), script.errors[0].first);
         EXPECT_EQ(1u, notebook->GetPageCount());
     }
 }
 
-TEST_F(DocumentFiles, AFileOpenTwiceIsTwoDocuments)
+// Two documents of one file would each overwrite the other's saves: opening a file that is open already, by any
+// path to it, selects its tab instead.
+TEST_F(DocumentFiles, OpeningAFileThatIsOpenSelectsItsTab)
 {
     NewDocument(2);
     const std::string path = PathOf("twice.xfd");
     script.paths = {path};
     ASSERT_TRUE(files->SaveDocument(frame->GetCurrentDocument()));
-    ASSERT_TRUE(files->OpenPath(path));
-    // File > Open: a cancelled dialog opens nothing, a chosen file opens once more.
+    XFolderWindow* saved = Document(0);
+    NewDocument();
+    ASSERT_EQ(0, symlink("twice.xfd", PathOf("link.xfd").c_str()));
+    ASSERT_EQ(0, mkdir(PathOf("sub").c_str(), 0700));
+    const std::string cwd = wxGetCwd().utf8_str().data();
+    ASSERT_EQ(0, chdir(folder.c_str()));
+
+    const std::string ways[] = {path, PathOf("link.xfd"), PathOf("sub/../twice.xfd"), PathOf("./twice.xfd"),
+                                "twice.xfd", "sub/../link.xfd"};
+    for (const std::string& way : ways) {
+        notebook->SetSelection(1);
+        EXPECT_TRUE(files->OpenPath(Utf8(way.c_str()))) << way;
+        EXPECT_EQ(2u, notebook->GetPageCount()) << way;
+        EXPECT_EQ(saved, frame->GetCurrentDocument()) << way;
+        EXPECT_EQ(saved, files->FindOpenFile(Utf8(way.c_str()))) << way;
+    }
+    // File > Open goes the same way.
+    notebook->SetSelection(1);
+    script.paths = {PathOf("link.xfd")};
     files->OpenDocument();
-    ASSERT_EQ(2u, notebook->GetPageCount());
-    script.paths = {path};
-    files->OpenDocument();
-    ASSERT_EQ(3u, notebook->GetPageCount());
-    EXPECT_NE(Document(1)->GetProject(), Document(2)->GetProject());
-    EXPECT_EQ(Utf8("twice.xfd"), notebook->GetPageText(2));
-    EXPECT_EQ(XString(path.c_str()), Document(2)->GetProject()->GetPath());
+    EXPECT_EQ(2u, notebook->GetPageCount());
+    EXPECT_EQ(saved, frame->GetCurrentDocument());
+    EXPECT_TRUE(script.errors.empty());
+    EXPECT_EQ(nullptr, files->FindOpenFile(Utf8(PathOf("other.xfd").c_str())));
+    EXPECT_EQ(0, chdir(cwd.c_str()));
+
+    // A document saved under the name of another file is that file from then on.
+    script.paths = {PathOf("second.xfd")};
+    ASSERT_TRUE(files->SaveDocumentAs(Document(1)));
+    EXPECT_TRUE(files->OpenPath(Utf8(PathOf("second.xfd").c_str())));
+    EXPECT_EQ(Document(1), frame->GetCurrentDocument());
+    EXPECT_EQ(2u, notebook->GetPageCount());
+
+    // Nor can Save As make one file of two documents: the file of the other tab is refused, the file kept.
+    const std::string before = Slurp(path);
+    Document(1)->GetProject()->AddPage();
+    script.paths = {PathOf("link.xfd")};
+    EXPECT_FALSE(files->SaveDocumentAs(Document(1)));
+    ASSERT_EQ(1u, script.errors.size());
+    EXPECT_EQ(Utf8(("无法保存文件“" + PathOf("link.xfd") + "”。\n这个文件已在另一个标签页中打开").c_str()),
+              script.errors[0].first);
+    EXPECT_EQ(Utf8("保存文件出错"), script.errors[0].second);
+    EXPECT_EQ(before, Slurp(path));
+    EXPECT_TRUE(Document(1)->GetProject()->IsModified());
+    EXPECT_EQ(XString(PathOf("second.xfd").c_str()), Document(1)->GetProject()->GetPath());
+    // Its own file it may save to again.
+    script.paths = {PathOf("second.xfd")};
+    EXPECT_TRUE(files->SaveDocumentAs(Document(1)));
 }
 
 // The file size limit makes writes fail as a full disk does, for any user; a tiny tmpfs is the real thing where
@@ -515,7 +564,9 @@ TEST_F(DocumentFiles, ASaveThatCannotBeWrittenKeepsTheOldFileAndTheModifiedState
 
         EXPECT_FALSE(ok) << c.what;
         ASSERT_EQ(1u, script.errors.size()) << c.what;
-        EXPECT_EQ(Utf8("打开文件出错"), script.errors[0].second) << c.what;
+        EXPECT_EQ(Utf8("保存文件出错"), script.errors[0].second) << c.what;
+        EXPECT_EQ(0, script.errors[0].first.Find(Utf8(("无法保存文件“" + c.path + "”。\n").c_str())))
+            << c.what << ": " << script.errors[0].first;
         EXPECT_EQ(saved, Slurp(c.path)) << c.what;
         EXPECT_TRUE(document->GetProject()->IsModified()) << c.what;
         EXPECT_EQ(wxFileName(c.path).GetFullName() + "*", notebook->GetPageText(index)) << c.what;
@@ -624,7 +675,6 @@ enum class SaveAs
 
 struct XCloseCase
 {
-    int documents;
     Answer answer;
     SaveAs saveAs;
     bool closes;
@@ -636,62 +686,116 @@ std::string Describe(const XCloseCase& c)
 {
     const char* answers[] = {"yes", "no", "cancel"};
     const char* outcomes[] = {"saved", "cancelled", "failing"};
-    return std::to_string(c.documents) + " document(s), " + answers[int(c.answer)] + ", Save As "
-           + outcomes[int(c.saveAs)];
+    return std::string(answers[int(c.answer)]) + ", Save As " + outcomes[int(c.saveAs)];
 }
 
 const XCloseCase closeCases[] = {
-    {1, Answer::yes, SaveAs::ok, true, 1, 0},
-    {1, Answer::yes, SaveAs::cancelled, false, 1, 1},
-    {1, Answer::yes, SaveAs::failing, false, 1, 1},
-    {1, Answer::no, SaveAs::ok, true, 0, 1},
-    {1, Answer::cancel, SaveAs::ok, false, 0, 1},
-    {2, Answer::yes, SaveAs::ok, true, 2, 0},
-    {2, Answer::yes, SaveAs::cancelled, false, 1, 2},
-    {2, Answer::yes, SaveAs::failing, false, 1, 2},
-    {2, Answer::no, SaveAs::ok, true, 0, 2},
-    {2, Answer::cancel, SaveAs::ok, false, 0, 2},
+    {Answer::yes, SaveAs::ok, true, 1, 0},
+    {Answer::yes, SaveAs::cancelled, false, 1, 1},
+    {Answer::yes, SaveAs::failing, false, 1, 1},
+    {Answer::no, SaveAs::ok, true, 0, 1},
+    {Answer::cancel, SaveAs::ok, false, 0, 1},
 };
 
-TEST_F(DocumentFiles, ClosingTheFrameAsksOnceAndNeverLosesWorkTheUserWantsKept)
+// Quitting asks about each modified document by name, in tab order, its tab shown; No goes on to the next, and
+// Cancel, a cancelled Save As or a failed save stops the quit.
+TEST_F(DocumentFiles, QuittingAsksAboutEachModifiedDocumentInTabOrder)
 {
-    for (const XCloseCase& c : closeCases) {
+    struct Case
+    {
+        const char* what;
+        std::vector<Answer> answers;
+        std::vector<SaveAs> saves;  // how the Save As of each Yes goes, in order
+        bool quits;
+        std::vector<int> asked;  // the modified documents asked about, by their order
+        std::vector<bool> modified;  // afterwards
+    };
+    const Case cases[] = {
+        {"yes, yes", {Answer::yes, Answer::yes}, {SaveAs::ok, SaveAs::ok}, true, {0, 1}, {false, false}},
+        {"yes, no", {Answer::yes, Answer::no}, {SaveAs::ok}, true, {0, 1}, {false, true}},
+        {"no, yes", {Answer::no, Answer::yes}, {SaveAs::ok}, true, {0, 1}, {true, false}},
+        {"no, no", {Answer::no, Answer::no}, {}, true, {0, 1}, {true, true}},
+        {"cancel", {Answer::cancel}, {}, false, {0}, {true, true}},
+        {"no, cancel", {Answer::no, Answer::cancel}, {}, false, {0, 1}, {true, true}},
+        {"yes, cancel", {Answer::yes, Answer::cancel}, {SaveAs::ok}, false, {0, 1}, {false, true}},
+        {"yes, Save As cancelled", {Answer::yes}, {SaveAs::cancelled}, false, {0}, {true, true}},
+        {"yes, save failing", {Answer::yes}, {SaveAs::failing}, false, {0}, {true, true}},
+        {"no, yes, save failing", {Answer::no, Answer::yes}, {SaveAs::failing}, false, {0, 1}, {true, true}},
+    };
+    for (const Case& c : cases) {
         CloseEverything();
-        NewDocument();  // unmodified: never asked about, never saved
-        std::vector<XFolderWindow*> modified;
-        for (int i = 0; i < c.documents; ++i) {
-            modified.push_back(NewDocument(2));
+        // Modified documents between unmodified ones, which are never asked about.
+        NewDocument();
+        std::vector<XFolderWindow*> modified = {NewDocument(2)};
+        NewDocument();
+        modified.push_back(NewDocument(3));
+        std::vector<wxString> names;
+        for (XFolderWindow* document : modified) {
+            names.push_back(document->GetProject()->GetName().ToWx());
         }
         script = XScript();
-        script.answers = {c.answer};
-        for (int i = 0; i < c.documents; ++i) {
-            const std::string name = "close" + std::to_string(i) + ".xfd";
-            script.paths.push_back(c.saveAs == SaveAs::ok       ? wxString(PathOf(name.c_str()))
-                                   : c.saveAs == SaveAs::failing ? wxString(PathOf(("missing/" + name).c_str()))
-                                                                 : wxString());
+        script.answers = c.answers;
+        for (size_t i = 0; i < c.saves.size(); ++i) {
+            const std::string name = "quit" + std::to_string(i) + ".xfd";
+            script.paths.push_back(c.saves[i] == SaveAs::ok        ? wxString(PathOf(name.c_str()))
+                                   : c.saves[i] == SaveAs::failing ? wxString(PathOf(("missing/" + name).c_str()))
+                                                                   : wxString());
         }
-        files->SetPrompts(script.Prompts());
+        XDocumentFiles::Prompts prompts = script.Prompts();
+        std::vector<XFolderWindow*> shownWhenAsked;
+        prompts.askSave = [&, ask = prompts.askSave](const wxString& name) {
+            shownWhenAsked.push_back(frame->GetCurrentDocument());
+            return ask(name);
+        };
+        files->SetPrompts(prompts);
 
-        EXPECT_EQ(c.closes, files->ConfirmClose()) << Describe(c);
-        EXPECT_EQ(1, script.saveQuestions) << Describe(c);
-        EXPECT_EQ(size_t(c.pathQuestions), script.suggestedNames.size()) << Describe(c);
-        EXPECT_EQ(c.saveAs == SaveAs::failing && c.answer == Answer::yes ? 1u : 0u, script.errors.size())
-            << Describe(c);
-        int stillModified = 0;
-        for (XFolderWindow* document : modified) {
-            stillModified += document->GetProject()->IsModified() ? 1 : 0;
+        EXPECT_EQ(c.quits, files->ConfirmClose()) << c.what;
+        std::vector<wxString> expectedNames;
+        std::vector<XFolderWindow*> expectedShown;
+        for (int index : c.asked) {
+            expectedNames.push_back(names[size_t(index)]);
+            expectedShown.push_back(modified[size_t(index)]);
         }
-        EXPECT_EQ(c.stillModified, stillModified) << Describe(c);
-        EXPECT_EQ(size_t(c.documents + 1), notebook->GetPageCount()) << Describe(c);
+        EXPECT_EQ(expectedNames, script.askedNames) << c.what;
+        EXPECT_EQ(expectedShown, shownWhenAsked) << c.what;
+        for (size_t i = 0; i < modified.size(); ++i) {
+            EXPECT_EQ(c.modified[i], modified[i]->GetProject()->IsModified()) << c.what << " " << i;
+        }
+        EXPECT_EQ(4u, notebook->GetPageCount()) << c.what << ": nothing closes while asking";
+        const bool failed = std::find(c.saves.begin(), c.saves.end(), SaveAs::failing) != c.saves.end();
+        EXPECT_EQ(failed ? 1u : 0u, script.errors.size()) << c.what;
     }
+}
+
+// The real dialogs say everything in the interface's language, their buttons too, and name the document.
+TEST_F(DocumentFiles, TheQuestionAndTheErrorMessageComeFromTheTextTable)
+{
+    // The toolkit writes a button's mnemonic in its own way.
+    auto label = [](wxString text) {
+        text.Replace("_", "&");
+        return text;
+    };
+    const std::unique_ptr<wxMessageDialog> question = XDocumentFiles::MakeSaveQuestion(frame, Utf8("a.xfd"));
+    EXPECT_EQ(Utf8("保存对“a.xfd”的修改吗？"), question->GetMessage());
+    EXPECT_EQ(Utf8("提示"), question->GetTitle());
+    EXPECT_EQ(Utf8("是(&Y)"), label(question->GetYesLabel()));
+    EXPECT_EQ(Utf8("否(&N)"), label(question->GetNoLabel()));
+    EXPECT_EQ(Utf8("取消(&C)"), label(question->GetCancelLabel()));
+    EXPECT_EQ(frame, question->GetParent());
+    EXPECT_EQ(long(wxYES_NO | wxCANCEL | wxCENTRE),
+              question->GetMessageDialogStyle() & (wxYES_NO | wxCANCEL | wxOK | wxCENTRE));
+
+    const std::unique_ptr<wxMessageDialog> error =
+        XDocumentFiles::MakeErrorMessage(frame, Utf8("无法打开文件“/tmp/a.xfd”。"), Utf8("打开文件出错"));
+    EXPECT_EQ(Utf8("打开文件出错"), error->GetTitle());
+    EXPECT_EQ(Utf8("确定(&O)"), label(error->GetOKLabel()));
+    EXPECT_EQ(frame, error->GetParent());
+    EXPECT_EQ(long(wxOK | wxCENTRE), error->GetMessageDialogStyle() & (wxYES_NO | wxCANCEL | wxOK | wxCENTRE));
 }
 
 TEST_F(DocumentFiles, ClosingATabAsksAboutItsDocumentAndStaysWhenItWasNotSaved)
 {
     for (const XCloseCase& c : closeCases) {
-        if (c.documents != 1) {
-            continue;
-        }
         CloseEverything();
         NewDocument();
         XFolderWindow* document = NewDocument(2);
@@ -702,11 +806,14 @@ TEST_F(DocumentFiles, ClosingATabAsksAboutItsDocumentAndStaysWhenItWasNotSaved)
                                                       : wxString()};
         files->SetPrompts(script.Prompts());
 
+        const wxString name = document->GetProject()->GetName().ToWx();
         EXPECT_EQ(c.closes, frame->CloseDocument(document)) << Describe(c);
         EXPECT_EQ(c.closes ? 1u : 2u, notebook->GetPageCount()) << Describe(c);
+        EXPECT_EQ(std::vector<wxString>{name}, script.askedNames) << Describe(c);
+        EXPECT_EQ(size_t(c.pathQuestions), script.suggestedNames.size()) << Describe(c);
         EXPECT_EQ(c.saveAs == SaveAs::ok && c.answer == Answer::yes, Exists(PathOf("tab.xfd"))) << Describe(c);
         if (!c.closes) {
-            EXPECT_TRUE(document->GetProject()->IsModified()) << Describe(c);
+            EXPECT_EQ(c.stillModified == 1, document->GetProject()->IsModified()) << Describe(c);
         }
         std::remove(PathOf("tab.xfd").c_str());
 

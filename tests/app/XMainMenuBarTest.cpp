@@ -43,6 +43,7 @@ const std::vector<ExpectedMenu>& Expected()
          {
              {Ids::idNew, "menu.new", wxITEM_NORMAL, wxACCEL_CTRL, 'N', true},
              {Ids::idOpen, "menu.open", wxITEM_NORMAL, wxACCEL_CTRL, 'O', true},
+             {Ids::idClose, "menu.close", wxITEM_NORMAL, wxACCEL_CTRL, 'W', false},
              sep,
              {Ids::idSave, "menu.save", wxITEM_NORMAL, wxACCEL_CTRL, 'S', true},
              {Ids::idSaveAs, "menu.saveas", wxITEM_NORMAL, 0, 0, false},

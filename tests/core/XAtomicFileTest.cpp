@@ -8,8 +8,14 @@
 #include <signal.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 
 #include <cstdlib>
 #include <fstream>
@@ -113,10 +119,92 @@ TEST_F(AtomicFile, WritesGoToATemporaryFileUntilTheCommit)
     ASSERT_TRUE(out.Flush());
     EXPECT_EQ("old contents", Load(target));
     const std::string temp = file.GetTempPath().CStr();
-    EXPECT_EQ(folder + "/", temp.substr(0, folder.size() + 1)) << "the temporary file lies beside the target";
-    EXPECT_EQ("new", Load(temp));
+    if (temp.empty()) {
+        // The file being written has no name: nothing new shows in the folder.
+        EXPECT_EQ(std::set<std::string>{"drawing.xfd"}, Entries(folder));
+    } else {
+        EXPECT_EQ(folder + "/", temp.substr(0, folder.size() + 1)) << "the temporary file lies beside the target";
+        EXPECT_EQ("new", Load(temp));
+    }
     ASSERT_TRUE(file.Commit());
     EXPECT_EQ("new", Load(target));
+    EXPECT_EQ(std::set<std::string>{"drawing.xfd"}, Entries(folder));
+}
+
+// A save killed half-way (the machine's power, a signal) must leave neither litter nor a damaged document: the
+// folder holds the old file and nothing else, however many saves die.
+TEST_F(AtomicFile, ASaveKilledHalfWayLeavesNothingBehind)
+{
+    Store(target, "old contents");
+    for (int round = 0; round < 5; ++round) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            XAtomicFile file(XString(target.c_str()));
+            if (file.Open()) {
+                XDataOutputStream out(file.GetDevice());
+                const std::string chunk(64 * 1024, 'n');
+                for (int i = 0; i < 16; ++i) {
+                    out.WriteBytes(chunk.data(), int(chunk.size()));
+                }
+                out.Flush();
+            }
+            raise(SIGKILL);
+            _exit(1);
+        }
+        int status = 0;
+        ASSERT_EQ(child, waitpid(child, &status, 0));
+        ASSERT_TRUE(WIFSIGNALED(status));
+    }
+    EXPECT_EQ("old contents", Load(target));
+    EXPECT_EQ(std::set<std::string>{"drawing.xfd"}, Entries(folder));
+    ASSERT_TRUE(Save(target, "new"));
+    EXPECT_EQ("new", Load(target));
+}
+
+// A save replaces only a regular file: a folder, a device, a named pipe or a socket at the target is refused
+// and left as it was, through a link too.
+TEST_F(AtomicFile, ATargetThatIsNoRegularFileIsRefusedAndLeftAlone)
+{
+    const std::string pipe = folder + "/pipe.xfd";
+    ASSERT_EQ(0, mkfifo(pipe.c_str(), 0600));
+    const std::string sub = folder + "/folder.xfd";
+    ASSERT_EQ(0, mkdir(sub.c_str(), 0700));
+    const std::string socketPath = folder + "/socket.xfd";
+    const int listening = socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(listening, 0);
+    sockaddr_un address = {};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+    std::copy(socketPath.begin(), socketPath.end(), address.sun_path);
+    ASSERT_EQ(0, bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof address));
+    const std::string device = folder + "/device.xfd";
+    ASSERT_EQ(0, symlink("/dev/null", device.c_str()));
+    const std::string linkToPipe = folder + "/link.xfd";
+    ASSERT_EQ(0, symlink("pipe.xfd", linkToPipe.c_str()));
+
+    struct Case
+    {
+        const std::string& path;
+        bool (*kind)(mode_t);
+    };
+    auto isFifo = [](mode_t m) { return S_ISFIFO(m); };
+    auto isDir = [](mode_t m) { return S_ISDIR(m); };
+    auto isSock = [](mode_t m) { return S_ISSOCK(m); };
+    auto isChr = [](mode_t m) { return S_ISCHR(m); };
+    const Case cases[] = {{pipe, isFifo}, {sub, isDir}, {socketPath, isSock}, {device, isChr}, {linkToPipe, isFifo}};
+    const std::set<std::string> before = Entries(folder);
+    for (const Case& c : cases) {
+        XAtomicFile file(XString(c.path.c_str()));
+        EXPECT_FALSE(file.Open()) << c.path;
+        EXPECT_TRUE(file.IsTargetNotRegular()) << c.path;
+        EXPECT_EQ(nullptr, file.GetDevice()) << c.path;
+        struct stat info;
+        ASSERT_EQ(0, stat(c.path.c_str(), &info)) << c.path;
+        EXPECT_TRUE(c.kind(info.st_mode)) << c.path;
+    }
+    EXPECT_EQ(before, Entries(folder));
+    close(listening);
 }
 
 TEST_F(AtomicFile, DiscardingOrDroppingLeavesTheTargetUntouched)
@@ -166,6 +254,10 @@ TEST_F(AtomicFile, AFolderThatDoesNotExistFailsWithAReason)
     XString error;
     EXPECT_FALSE(Save(folder + "/missing/drawing.xfd", "new", &error));
     EXPECT_FALSE(error.IsEmpty());
+    XAtomicFile file(XString((folder + "/missing/drawing.xfd").c_str()));
+    EXPECT_FALSE(file.Open());
+    EXPECT_EQ(ENOENT, file.GetSystemError());
+    EXPECT_FALSE(file.IsTargetNotRegular());
     EXPECT_EQ(std::set<std::string>{}, Entries(folder));
 }
 

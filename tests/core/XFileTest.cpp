@@ -1,9 +1,12 @@
 #include "core/XDataOutputStream.h"
 #include "core/XFile.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -184,6 +187,71 @@ TEST_F(XFileTest, OpeningAMissingFileForReadingFails)
     XFile file(path.c_str());
     EXPECT_FALSE(file.Open(XIODevice::ReadOnly));
     EXPECT_FALSE(file.IsOpen());
+    EXPECT_EQ(ENOENT, file.GetSystemError());
+}
+
+// Documents are read only from regular files: a named pipe would block the program forever, a device or a folder
+// is no document. None of them is opened, and the refusal comes at once.
+TEST_F(XFileTest, OpenRegularForReadingRefusesAnythingButARegularFile)
+{
+    Store("bytes");
+    const std::string fifo = path + ".fifo";
+    ASSERT_EQ(0, mkfifo(fifo.c_str(), 0600));
+    const std::string link = path + ".link";
+    ASSERT_EQ(0, symlink(path.c_str(), link.c_str()));
+    struct Case
+    {
+        std::string what;
+        bool opens;
+        bool notRegular;
+        int systemError;
+    };
+    const Case cases[] = {
+        {path, true, false, 0},
+        {link, true, false, 0},
+        {fifo, false, true, 0},
+        {"/dev/null", false, true, 0},
+        {::testing::TempDir(), false, true, 0},
+        {path + ".missing", false, false, ENOENT},
+    };
+    // A read that blocked would end the test program here rather than hang it.
+    alarm(10);
+    for (const Case& c : cases) {
+        XFile file(c.what.c_str());
+        EXPECT_EQ(c.opens, file.OpenRegularForReading()) << c.what;
+        EXPECT_EQ(c.opens, file.IsOpen()) << c.what;
+        EXPECT_EQ(c.notRegular, file.IsNotRegularFile()) << c.what;
+        EXPECT_EQ(c.systemError, file.GetSystemError()) << c.what;
+        if (c.opens) {
+            char bytes[8] = {};
+            EXPECT_EQ(5, file.Read(bytes, 8)) << c.what;
+            EXPECT_EQ(std::string("bytes"), bytes) << c.what;
+            EXPECT_EQ(0, file.BytesAvailable()) << c.what;
+        }
+    }
+    alarm(0);
+    std::remove(fifo.c_str());
+    std::remove(link.c_str());
+}
+
+TEST_F(XFileTest, OpenDescriptorTakesOverAnOpenFile)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(fd, 0);
+    XFile file(path.c_str());
+    ASSERT_TRUE(file.OpenDescriptor(fd, XIODevice::WriteOnly));
+    EXPECT_EQ(XIODevice::WriteOnly, file.GetOpenMode());
+    EXPECT_EQ(3, file.Write("abc", 3));
+    EXPECT_EQ(XIODevice::WriteOnly, file.Close());
+    EXPECT_FALSE(file.HasError());
+    EXPECT_EQ("abc", Load());
+    // A device already open, or no access mode, refuses the descriptor and closes it.
+    XFile open(path.c_str());
+    ASSERT_TRUE(open.Open(XIODevice::ReadOnly));
+    const int second = ::open(path.c_str(), O_RDONLY);
+    ASSERT_GE(second, 0);
+    EXPECT_FALSE(open.OpenDescriptor(second, XIODevice::ReadOnly));
+    EXPECT_EQ(-1, fcntl(second, F_GETFD));
 }
 
 TEST_F(XFileTest, ReadOnWriteOnlyFileFails)

@@ -17,8 +17,14 @@
 #include <gtest/gtest.h>
 #include <wx/paper.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -395,5 +401,80 @@ TEST_F(ProjectFileOnDisk, AFailedReadLeavesTheLayerCounterAsItWas)
     EXPECT_EQ(7, XFigLayer::GetLayerCounter());
     EXPECT_TRUE(ReadDocument(bytes).ok);
     EXPECT_EQ(500, XFigLayer::GetLayerCounter());
+}
+// Every message names the file and says what failed in the interface's language; the system's reason may
+// follow. Nothing but a regular file is read, and a named pipe does not make the read wait.
+TEST_F(ProjectFileOnDisk, LoadFailuresNameTheFileAndSayWhatFailed)
+{
+    std::unique_ptr<XProject> document = SampleDocument({"one"});
+    XString error;
+    ASSERT_TRUE(document->Save(Path("whole.xfd"), error)) << error.CStr();
+    const XByteArray bytes = FileBytes(Path("whole.xfd"));
+    {
+        std::FILE* junk = std::fopen(Path("junk.xfd").CStr(), "wb");
+        ASSERT_NE(nullptr, junk);
+        std::fputs("not a drawing", junk);
+        std::fclose(junk);
+    }
+    ASSERT_EQ(0, mkfifo(Path("pipe.xfd").CStr(), 0600));
+    ASSERT_EQ(0, mkdir(Path("folder.xfd").CStr(), 0700));
+
+    struct Case
+    {
+        const char* name;
+        const char* reason;  // the second line
+    };
+    const Case cases[] = {
+        {"junk.xfd", "无法识别的文件格式"},
+        {"pipe.xfd", "这不是普通文件：只能打开和保存普通文件"},
+        {"folder.xfd", "这不是普通文件：只能打开和保存普通文件"},
+        {"missing.xfd", std::strerror(ENOENT)},
+    };
+    alarm(10);  // a read that waited on the pipe would end the program rather than hang it
+    for (const Case& c : cases) {
+        XProject read;
+        EXPECT_FALSE(read.Load(Path(c.name), error)) << c.name;
+        const std::string expected = std::string("无法打开文件“") + Path(c.name).CStr() + "”。\n" + c.reason;
+        EXPECT_EQ(expected, error.CStr()) << c.name;
+        EXPECT_TRUE(read.GetPath().IsEmpty()) << c.name;
+    }
+    alarm(0);
+    for (const char* name : {"pipe.xfd", "folder.xfd"}) {
+        struct stat info;
+        ASSERT_EQ(0, stat(Path(name).CStr(), &info));
+        EXPECT_FALSE(S_ISREG(info.st_mode)) << name;
+    }
+}
+
+TEST_F(ProjectFileOnDisk, SaveFailuresNameTheFileKeepTheOldOneAndSayWhatFailed)
+{
+    std::unique_ptr<XProject> document = SampleDocument({"one"});
+    document->AddPage();
+    ASSERT_EQ(0, mkfifo(Path("pipe.xfd").CStr(), 0600));
+    ASSERT_EQ(0, mkdir(Path("folder.xfd").CStr(), 0700));
+    ASSERT_EQ(0, symlink("/dev/null", Path("device.xfd").CStr()));
+    struct Case
+    {
+        XString path;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {Path("pipe.xfd"), "这不是普通文件：只能打开和保存普通文件"},
+        {Path("folder.xfd"), "这不是普通文件：只能打开和保存普通文件"},
+        {Path("device.xfd"), "这不是普通文件：只能打开和保存普通文件"},
+        {Path("missing/plan.xfd"), std::strerror(ENOENT)},
+    };
+    for (const Case& c : cases) {
+        XString error;
+        EXPECT_FALSE(document->Save(c.path, error)) << c.path.CStr();
+        const std::string expected = std::string("无法保存文件“") + c.path.CStr() + "”。\n" + c.reason;
+        EXPECT_EQ(expected, error.CStr());
+        EXPECT_TRUE(document->IsModified());
+    }
+    struct stat info;
+    ASSERT_EQ(0, stat(Path("pipe.xfd").CStr(), &info));
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+    ASSERT_EQ(0, lstat(Path("device.xfd").CStr(), &info));
+    EXPECT_TRUE(S_ISLNK(info.st_mode));
 }
 } // namespace

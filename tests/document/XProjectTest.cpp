@@ -180,10 +180,82 @@ TEST(Project, RenamingAndSwitchingRecordOnlyRealChanges)
     project->RenamePage(1, "平面图");
     project->SwitchPage(1);
     EXPECT_EQ("a [平面图]", Pages(*project));
+    EXPECT_EQ(steps + 2, project->GetHistory().GetUndoCount());
     project->GetHistory().Undo();
     EXPECT_EQ("[a] 平面图", Pages(*project));
     project->GetHistory().Undo();
     EXPECT_EQ("[a] b", Pages(*project));
+}
+
+// Looking is not editing: a document only viewed is not modified, though the switch is an undo step and the shown
+// page is what a save stores.
+TEST(Project, SwitchingPagesIsAnUndoStepThatModifiesNothing)
+{
+    std::unique_ptr<XProject> project = SampleDocument({"a", "b", "c"}, 0);
+    const int steps = project->GetHistory().GetUndoCount();
+    project->SwitchPage(2);
+    project->SwitchPage(1);
+    EXPECT_EQ("a [b] c", Pages(*project));
+    EXPECT_EQ(steps + 2, project->GetHistory().GetUndoCount());
+    EXPECT_FALSE(project->IsModified());
+    project->GetHistory().Undo();
+    EXPECT_EQ("a b [c]", Pages(*project));
+    EXPECT_FALSE(project->IsModified());
+
+    project->RenamePage(0, "x");
+    EXPECT_TRUE(project->IsModified());
+    project->SwitchPage(0);
+    project->GetHistory().Undo();
+    project->GetHistory().Undo();
+    EXPECT_EQ("a b [c]", Pages(*project));
+    EXPECT_FALSE(project->IsModified());
+}
+
+// Page names are never empty and never repeat within a document.
+TEST(Project, RenamingRefusesBlankAndRepeatedNames)
+{
+    struct Case
+    {
+        const char* what;
+        int index;
+        const char* name;
+        const char* pages;  // afterwards
+        bool recorded;
+    };
+    const Case cases[] = {
+        {"a new name", 1, "plan", "[a] plan c", true},
+        {"blanks around it are dropped", 1, "  plan\t", "[a] plan c", true},
+        {"ideographic spaces too", 1, "\xe3\x80\x80plan\xe3\x80\x80", "[a] plan c", true},
+        {"blanks inside stay", 1, "floor plan", "[a] floor plan c", true},
+        {"empty", 1, "", "[a] b c", false},
+        {"blank", 1, " \t ", "[a] b c", false},
+        {"ideographic blank", 1, "\xe3\x80\x80", "[a] b c", false},
+        {"another page's name", 1, "c", "[a] b c", false},
+        {"another page's name with blanks", 1, " a ", "[a] b c", false},
+        {"its own name with blanks", 1, " b ", "[a] b c", false},
+        {"a name differing in case", 1, "C", "[a] C c", true},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<XProject> project = SampleDocument({"a", "b", "c"}, 0);
+        const int steps = project->GetHistory().GetUndoCount();
+        project->RenamePage(c.index, c.name);
+        EXPECT_EQ(c.pages, Pages(*project)) << c.what;
+        EXPECT_EQ(steps + (c.recorded ? 1 : 0), project->GetHistory().GetUndoCount()) << c.what;
+        EXPECT_EQ(c.recorded, project->IsModified()) << c.what;
+    }
+}
+
+TEST(Project, NewPagesTakeANameNoPageHas)
+{
+    std::unique_ptr<XProject> project(XProject::NewDocument());
+    project->AddPage();
+    project->DeletePage(0);
+    project->AddPage();
+    EXPECT_EQ("第2页 [第3页]", Pages(*project));
+    project->RenamePage(0, "第4页");
+    project->AddPage();
+    project->AddPage();
+    EXPECT_EQ("第4页 第3页 第5页 [第6页]", Pages(*project));
 }
 
 TEST(Project, ReorderingIsOneStepThatKeepsTheShownPageShown)

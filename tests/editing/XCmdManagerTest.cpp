@@ -35,6 +35,16 @@ private:
 
 X_IMPLEMENT_POOLED(XLoggingCmd, 4)
 
+// Changes only what is looked at, as a page switch does.
+class XLookingCmd : public XCommand
+{
+public:
+    XLookingCmd() : XCommand("Look") {}
+    void Redo() override {}
+    void Undo() override {}
+    bool CountsAsEdit() const override { return false; }
+};
+
 // Takes a figure off its layer and keeps it alive by one reference, as the delete command does.
 class XRemoveFigCmd : public XCommand
 {
@@ -171,9 +181,9 @@ TEST(XCmdManager, DestructionDeletesTheCommandsOfBothLists)
 }
 
 // Each step of a session and whether the document counts as modified afterwards.
-TEST(XCmdManager, ModifiedStateFollowsDoUndoRedoAndSave)
+TEST(XCmdManager, ModifiedStateFollowsDoUndoRedoAndSaveButNotLooking)
 {
-    enum Step { doIt, undo, redo, save };
+    enum Step { doIt, look, undo, redo, save };
     struct Case
     {
         const char* what;
@@ -195,6 +205,17 @@ TEST(XCmdManager, ModifiedStateFollowsDoUndoRedoAndSave)
         {"saved empty, changed and undone", {save, doIt, undo}, false},
         {"undone to empty after a save", {doIt, save, undo}, true},
         {"saved again where it was", {doIt, save, undo, save}, false},
+        {"only looked", {look}, false},
+        {"looked twice, one undone", {look, look, undo}, false},
+        {"saved, then looked", {doIt, save, look}, false},
+        {"saved, looked, the look undone", {doIt, save, look, undo}, false},
+        {"saved, looked, undone past the save", {doIt, save, look, undo, undo}, true},
+        {"looked, then changed", {look, doIt}, true},
+        {"changed after a look, undone", {look, doIt, undo}, false},
+        {"looked between change and save, undone", {doIt, look, save, undo}, false},
+        {"saved after a look, change undone", {doIt, look, save, undo, undo}, true},
+        {"change undone, then looked", {doIt, save, undo, look}, true},
+        {"looked after a change undone back to the save", {doIt, save, doIt, undo, look}, false},
     };
     for (const Case& c : cases) {
         XLog log;
@@ -203,6 +224,9 @@ TEST(XCmdManager, ModifiedStateFollowsDoUndoRedoAndSave)
             switch (step) {
             case doIt:
                 history.Execute(new XLoggingCmd("A", &log));
+                break;
+            case look:
+                history.Execute(new XLookingCmd);
                 break;
             case undo:
                 history.Undo();

@@ -1,5 +1,5 @@
-// The file commands through the real frame's keys: a new document, a page added, saved with Ctrl+S, and the
-// file opened again from its path.
+// The file commands through the real frame's keys: a new document, a page added, saved with Ctrl+S, the file
+// opened again from its path (which brings its tab forward), and closed with Ctrl+W.
 #include "GuiTestSupport.h"
 
 #include "app/XDocumentFiles.h"
@@ -109,15 +109,55 @@ TEST_F(DocumentFilesThroughTheFrame, NewChangeSaveWithKeysThenOpenTheFileAgain)
     EXPECT_TRUE(WaitFor([&] { return notebook->GetPageText(0) == fileName; }));
     EXPECT_TRUE(errors.empty());
 
+    // Opened again, the file is not read a second time: its tab comes forward.
+    input.Char('n', wxMOD_CONTROL);
+    ASSERT_TRUE(WaitFor([&] { return notebook->GetPageCount() == 2; }));
+    ASSERT_NE(document, frame->GetCurrentDocument());
     ASSERT_TRUE(frame->GetDocumentFiles().OpenPath(wxString::FromUTF8(path.c_str())));
-    ASSERT_EQ(2u, notebook->GetPageCount());
-    XFolderWindow* opened = frame->GetCurrentDocument();
-    ASSERT_NE(document, opened);
-    ASSERT_EQ(2, opened->GetProject()->GetPageCount());
-    EXPECT_EQ(XString("第1页"), opened->GetProject()->GetPage(0)->GetName());
-    EXPECT_EQ(XString("第2页"), opened->GetProject()->GetPage(1)->GetName());
-    EXPECT_EQ(1, opened->GetProject()->GetShownPage());
-    EXPECT_EQ(fileName, notebook->GetPageText(1));
-    EXPECT_FALSE(opened->GetProject()->IsModified());
+    EXPECT_EQ(2u, notebook->GetPageCount());
+    EXPECT_EQ(document, frame->GetCurrentDocument());
+    EXPECT_EQ(fileName + wxString::FromUTF8(" — Quorel"), frame->GetTitle());
+    EXPECT_TRUE(errors.empty());
+}
+
+// File > Close (Ctrl+W) closes the current document the way its tab's close button does: a modified one is asked
+// about by name first, and stays when the question is cancelled.
+TEST_F(DocumentFilesThroughTheFrame, CtrlWClosesTheCurrentDocumentAfterTheSameQuestion)
+{
+    wxUIActionSimulator input;
+    ClickInto(notebook);
+    input.Char('n', wxMOD_CONTROL);
+    input.Char('n', wxMOD_CONTROL);
+    ASSERT_TRUE(WaitFor([&] { return notebook->GetPageCount() == 2; }));
+    XFolderWindow* second = frame->GetCurrentDocument();
+    second->GetProject()->AddPage();
+    const wxString name = second->GetProject()->GetName().ToWx();
+    EXPECT_EQ(name + wxString::FromUTF8("* — Quorel"), frame->GetTitle());
+
+    std::vector<wxString> asked;
+    XDocumentFiles::Answer answer = XDocumentFiles::Answer::cancel;
+    XDocumentFiles::Prompts prompts;
+    prompts.askSave = [&](const wxString& document) {
+        asked.push_back(document);
+        return answer;
+    };
+    frame->GetDocumentFiles().SetPrompts(prompts);
+    ClickInto(second->GetShownPageWindow()->GetCanvas());
+    input.Char('w', wxMOD_CONTROL);
+    ASSERT_TRUE(WaitFor([&] { return asked.size() == 1; }));
+    EXPECT_EQ(name, asked[0]);
+    WaitFor([] { return false; }, 100);
+    EXPECT_EQ(2u, notebook->GetPageCount());
+    EXPECT_EQ(second, frame->GetCurrentDocument());
+
+    answer = XDocumentFiles::Answer::no;
+    input.Char('w', wxMOD_CONTROL);
+    ASSERT_TRUE(WaitFor([&] { return notebook->GetPageCount() == 1; }));
+    EXPECT_EQ(2u, asked.size());
+    // The document left is unmodified: it closes without a question, and the title goes back to the program's.
+    input.Char('w', wxMOD_CONTROL);
+    ASSERT_TRUE(WaitFor([&] { return notebook->GetPageCount() == 0; }));
+    EXPECT_EQ(2u, asked.size());
+    EXPECT_EQ(wxString("Quorel"), frame->GetTitle());
 }
 } // namespace

@@ -361,7 +361,8 @@ TEST_F(MainFrameMenus, ClickingTheRotateToolSetsRotationHandles)
 TEST_F(MainFrameMenus, UnfinishedCommandsReportTheSameMessage)
 {
     frame->NewDocument();
-    const wxString unfinished = wxString::FromUTF8("TODO: 还未实现，请稍候...");
+    const wxString unfinished = XTextTable::GuiWx("warn.notimplemented");
+    EXPECT_EQ(wxString::FromUTF8("还未实现，请稍候..."), unfinished);
     const int ids[] = {Ids::idPageSetup, Ids::idPrintPreview, Ids::idPrint,  Ids::idCut,   Ids::idCopy,
                        Ids::idDelete,    Ids::idPaste,        Ids::idSelectAll, Ids::idGroup, Ids::idUngroup,
                        Ids::idAbout,     Ids::idLock,         Ids::idShadow,  Ids::idBold,  Ids::idAlignBottom,

@@ -199,12 +199,14 @@ TEST_F(MainFramePages, TheTabsCloseButtonAsksAndClosesOnceTheClickIsOver)
     EXPECT_TRUE(WaitFor([&] { return notebook->GetPageCount() == 0; }));
 }
 
-// Under the display: a click on a page tab shows that page and records one switch in its document.
-TEST_F(MainFramePages, ClickingAPageTabShowsThePageAndRecordsOneSwitch)
+// Under the display: a click on a page tab shows that page and records one switch in its document, which looking
+// leaves unmodified: a file only viewed is not asked about when it closes.
+TEST_F(MainFramePages, ClickingAPageTabShowsThePageAndRecordsOneSwitchThatModifiesNothing)
 {
     XFolderWindow* folder = NewDocumentWithPages(3);
     XFolderTabCtrl* tabs = folder->GetTabCtrl();
     XCmdManager& history = folder->GetProject()->GetHistory();
+    history.MarkSaved();
     ASSERT_TRUE(WaitFor([&] { return tabs->IsShownOnScreen() && tabs->GetClientSize().x > 200; }));
     ASSERT_TRUE(WaitFor([&] { return wxFindWindowAtPoint(OnTab(tabs, 0, 12)) == tabs; }));
     const int before = history.GetUndoCount();
@@ -220,6 +222,18 @@ TEST_F(MainFramePages, ClickingAPageTabShowsThePageAndRecordsOneSwitch)
     EXPECT_EQ(before + 1, history.GetUndoCount());
     EXPECT_TRUE(history.GetLastCommand()->IsKindOf(XCmdPageSwitch::ClassInfo()));
     EXPECT_EQ(ShownController(folder), Current());
+    EXPECT_FALSE(folder->GetProject()->IsModified());
+    EXPECT_EQ(folder->GetProject()->GetName().ToWx(), notebook->GetPageText(notebook->GetPageIndex(folder)));
+
+    int asked = 0;
+    XDocumentFiles::Prompts count;
+    count.askSave = [&asked](const wxString&) {
+        ++asked;
+        return XDocumentFiles::Answer::cancel;
+    };
+    frame->GetDocumentFiles().SetPrompts(count);
+    EXPECT_TRUE(frame->CloseDocument(folder));
+    EXPECT_EQ(0, asked);
 }
 
 TEST_F(MainFramePages, DoubleClickingAPageTabRenamesThePage)
@@ -247,5 +261,54 @@ TEST_F(MainFramePages, DoubleClickingAPageTabRenamesThePage)
     history.Undo();
     EXPECT_EQ(XString("第2页"), folder->GetProject()->GetPage(1)->GetName());
     EXPECT_EQ(XString("第2页"), tabs->GetTab(1)->text);
+}
+// What the user types into the tab's editor, with real keys: Escape cancels, and a blank name or another page's
+// name is refused; each leaves the old name and records nothing.
+TEST_F(MainFramePages, RenamingOnTheTabKeepsTheOldNameWhenCancelledBlankOrRepeated)
+{
+    struct Case
+    {
+        const char* what;
+        const char* typed;  // replaces the whole name
+        int endKey;
+    };
+    const Case cases[] = {
+        {"escape", "renamed", WXK_ESCAPE},
+        {"empty", "", WXK_RETURN},
+        {"blank", "   ", WXK_RETURN},
+        {"another page's name", "alpha", WXK_RETURN},
+        {"another page's name with blanks", " alpha ", WXK_RETURN},
+    };
+    XFolderWindow* folder = NewDocumentWithPages(3);
+    folder->GetProject()->RenamePage(0, "alpha");
+    folder->GetProject()->SwitchPage(1);
+    XFolderTabCtrl* tabs = folder->GetTabCtrl();
+    XCmdManager& history = folder->GetProject()->GetHistory();
+    wxUIActionSimulator input;
+    for (const Case& c : cases) {
+        ASSERT_TRUE(WaitFor([&] { return wxFindWindowAtPoint(OnTab(tabs, 1, 14)) == tabs; })) << c.what;
+        const int steps = history.GetUndoCount();
+        input.MouseMove(OnTab(tabs, 1, 14));
+        input.MouseDblClick();
+        ASSERT_TRUE(WaitFor([&] { return tabs->GetEditing() == 1 && tabs->GetEditor()->HasFocus(); })) << c.what;
+        tabs->GetEditor()->SelectAll();
+        if (*c.typed != '\0') {
+            input.Text(c.typed);
+        } else {
+            input.Char(WXK_BACK);
+        }
+        ASSERT_TRUE(WaitFor([&] { return tabs->GetEditor()->GetValue() == wxString(c.typed); }))
+            << c.what << ": " << tabs->GetEditor()->GetValue();
+        input.Char(c.endKey);
+        ASSERT_TRUE(WaitFor([&] { return tabs->GetEditing() == -1; })) << c.what;
+        // The keyboard goes back to the page.
+        EXPECT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == folder->GetShownPageWindow()->GetCanvas(); }))
+            << c.what;
+        // The next double-click must not join this one's clicks.
+        WaitFor([] { return false; }, 600);
+        EXPECT_EQ(XString("第2页"), folder->GetProject()->GetPage(1)->GetName()) << c.what;
+        EXPECT_EQ(XString("第2页"), tabs->GetTab(1)->text) << c.what;
+        EXPECT_EQ(steps, history.GetUndoCount()) << c.what;
+    }
 }
 } // namespace

@@ -41,6 +41,39 @@ TEST(MainFrame, HasOneFieldStatusBarShowingIdleText)
     EXPECT_EQ("", status->GetStatusText(0));
 }
 
+// The interface's Chinese glyphs are taller than the default font's lines; a text drawn beyond the field was only
+// partly wiped when the next text replaced it.
+TEST(MainFrame, StatusTextsFitInsideTheirField)
+{
+    XMainFrame* frame = MainFrame();
+    ASSERT_NE(nullptr, frame);
+    wxStatusBar* status = frame->GetStatusBar();
+    ASSERT_NE(nullptr, status);
+    wxRect field;
+    ASSERT_TRUE(status->GetFieldRect(0, field));
+    for (const char* text : {"就绪", "拖动鼠标移动所选择的图形", "Ágy"}) {
+        int height = 0;
+        status->GetTextExtent(wxString::FromUTF8(text), nullptr, &height);
+        EXPECT_LE(height, field.height) << text;
+    }
+    EXPECT_LE(field.GetBottom(), status->GetClientSize().y);
+}
+
+// Smaller, the menu bar and the status bar would be given less than they need (toolkit warnings about negative
+// sizes and invalid rectangles).
+TEST(MainFrame, CannotBeMadeTooSmallForItsBars)
+{
+    XMainFrame* frame = MainFrame();
+    ASSERT_NE(nullptr, frame);
+    const wxRect before = frame->GetRect();
+    EXPECT_GE(frame->GetMinSize().x, 400);
+    EXPECT_GE(frame->GetMinSize().y, 300);
+    frame->SetSize(120, 60);
+    EXPECT_GE(frame->GetSize().x, frame->GetMinSize().x);
+    EXPECT_GE(frame->GetSize().y, frame->GetMinSize().y);
+    frame->SetSize(before);
+}
+
 TEST(MainFrame, StartsWithEmptyDocumentsNotebookInTheCentre)
 {
     XMainFrame* frame = MainFrame();

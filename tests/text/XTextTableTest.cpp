@@ -130,6 +130,27 @@ TEST(TextTable, WithoutFileTheBuiltInTextsAreShown)
     EXPECT_EQ(wxString::FromUTF8("文件(&F)"), XTextTable::GuiWx("menu.file.title"));
 }
 
+// Messages name what they are about through a plain replacement: nothing in a text or in the value is read as a
+// conversion, and a text without a place for the value still shows it.
+TEST(TextTable, GuiWithPutsTheValueInPlaceOfTheFirstPlaceholder)
+{
+    struct Case
+    {
+        const char* key;
+        const char* value;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"warn.close.savechanges", "a.xfd", "保存对“a.xfd”的修改吗？"},
+        {"warn.close.savechanges", "%s %d %n.xfd", "保存对“%s %d %n.xfd”的修改吗？"},
+        {"err.file.open", "/tmp/平面图.xfd", "无法打开文件“/tmp/平面图.xfd”。"},
+        {"err.openfile", "a.xfd", "打开文件出错 a.xfd"},
+        {"page.new.name", "x", "第%d页 x"},
+    };
+    for (const Case& c : cases)
+        EXPECT_STREQ(c.expected, XTextTable::GuiWith(c.key, c.value).CStr()) << c.key << " " << c.value;
+}
+
 TEST(TextTable, CoreTextsAreNotFoundInTheGuiSection)
 {
     EXPECT_EQ(nullptr, XTextDefaults::Find("fig.rect.name", "GUI"));

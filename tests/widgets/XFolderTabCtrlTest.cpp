@@ -19,10 +19,13 @@ public:
     {
         switches.push_back({before, after});
     }
-    void OnTabRenamed(XFolderTabCtrl* tabs, int index, const XString& oldText, const XString& newText) override
+    bool OnTabRenamed(XFolderTabCtrl* tabs, int index, const XString& oldText, const XString& newText) override
     {
         renames.push_back({index, oldText.CStr(), newText.CStr()});
+        return acceptsRenames;
     }
+
+    bool acceptsRenames = true;
 
     struct Switch
     {
@@ -201,6 +204,44 @@ TEST_F(FolderTabCtrl, RenamingRecordsOnceAndMeasuresTheNewText)
     EXPECT_EQ("第二页", tabs->GetTab(1)->text);
     EXPECT_EQ(TextWidth("第二页") + 28, tabs->GetTab(1)->rect.width);
     EXPECT_EQ(tabs->GetTab(1)->rect.x + tabs->GetTab(1)->rect.width - 8, tabs->GetTab(2)->rect.x);
+}
+
+// Escape is the way out of a rename the user did not mean: the old name stays and nothing is recorded.
+TEST_F(FolderTabCtrl, EscapeCancelsTheRenameAndKeepsTheOldName)
+{
+    const wxRect before = tabs->GetTab(1)->rect;
+    tabs->BeginRename(1);
+    tabs->GetEditor()->SetValue(wxString::FromUTF8("a much longer name than Beta"));
+    wxKeyEvent escape(wxEVT_KEY_DOWN);
+    escape.m_keyCode = WXK_ESCAPE;
+    escape.SetEventObject(tabs->GetEditor());
+    tabs->GetEditor()->GetEventHandler()->ProcessEvent(escape);
+    EXPECT_EQ(-1, tabs->GetEditing());
+    EXPECT_FALSE(tabs->GetEditor()->IsShown());
+    EXPECT_FALSE(tabs->HasCapture());
+    EXPECT_EQ("Beta", tabs->GetTab(1)->text);
+    EXPECT_EQ(before, tabs->GetTab(1)->rect) << "the room taken for the typed text is given back";
+    EXPECT_TRUE(listener.renames.empty());
+    // Other keys go on to the editor.
+    tabs->BeginRename(1);
+    wxKeyEvent letter(wxEVT_KEY_DOWN);
+    letter.m_keyCode = 'x';
+    letter.SetEventObject(tabs->GetEditor());
+    tabs->GetEditor()->GetEventHandler()->ProcessEvent(letter);
+    EXPECT_EQ(1, tabs->GetEditing());
+    tabs->EndRename();
+}
+
+TEST_F(FolderTabCtrl, ARenameTheListenerRefusesKeepsTheOldText)
+{
+    listener.acceptsRenames = false;
+    tabs->BeginRename(2);
+    tabs->GetEditor()->ChangeValue("Alpha");
+    tabs->EndRename();
+    ASSERT_EQ(1u, listener.renames.size());
+    EXPECT_EQ("Gamma", tabs->GetTab(2)->text);
+    EXPECT_EQ(tabs->GetTab(1)->rect.x + tabs->GetTab(1)->rect.width - 8, tabs->GetTab(2)->rect.x);
+    EXPECT_EQ(TextWidth("Gamma") + 28, tabs->GetTab(2)->rect.width);
 }
 
 TEST_F(FolderTabCtrl, UndoAndRedoRenameWithoutRecording)

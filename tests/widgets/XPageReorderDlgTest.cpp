@@ -86,6 +86,28 @@ TEST(PageReorderDialog, ButtonsMoveOnlyWhereThereIsRoom)
     EXPECT_TRUE(dlg.IsReordered());
 }
 
+// The dialog opens on the page shown, so that moving it needs no search.
+TEST(PageReorderDialog, StartsWithTheGivenPageSelected)
+{
+    struct Case
+    {
+        int selected;
+        int expected;
+        bool up;
+        bool down;
+    };
+    for (const Case& c : {Case{2, 2, true, true}, Case{3, 3, true, false}, Case{0, 0, false, true},
+                          Case{-1, 0, false, true}, Case{9, 0, false, true}}) {
+        XPageReorderDlg dlg(nullptr, Names({"a", "b", "c", "d"}), c.selected);
+        EXPECT_EQ(c.expected, dlg.GetListBox()->GetSelection()) << c.selected;
+        EXPECT_EQ(c.up, dlg.GetUpButton()->IsEnabled()) << c.selected;
+        EXPECT_EQ(c.down, dlg.GetDownButton()->IsEnabled()) << c.selected;
+    }
+    XPageReorderDlg dlg(nullptr, Names({"a", "b", "c"}), 2);
+    EXPECT_TRUE(dlg.MoveSelection(-1));
+    EXPECT_EQ((std::vector<int>{0, 2, 1}), Order(dlg));
+}
+
 TEST(PageReorderDialog, WithoutSelectionNothingMoves)
 {
     XPageReorderDlg dlg(nullptr, Names({"a", "b"}));

@@ -19,13 +19,12 @@ namespace
 using Tick = XRulerCtrl::Tick;
 using View = XRulerCtrl::View;
 
-View MakeView(bool horizontal, int length, int scrollPos, int scrollRange, int origin, int pageSize, double scale)
+View MakeView(bool horizontal, int length, int scrollPos, int origin, int pageSize, double scale)
 {
     View view;
     view.horizontal = horizontal;
     view.length = length;
     view.scrollPos = scrollPos;
-    view.scrollRange = scrollRange;
     view.origin = origin;
     view.pageSize = pageSize;
     view.scale = scale;
@@ -84,43 +83,46 @@ INSTANTIATE_TEST_SUITE_P(
     Table, RulerTicks,
     ::testing::Values(
         TickCase{"HorizontalFourPixelsPerMmZeroAtPageLeftEdge",
-                 MakeView(true, 400, 0, 1000, 100, 0, 4.0),
+                 MakeView(true, 400, 0, 100, 0, 4.0),
                  {{100, 0, true, 0}, {140, 0, true, 10}, {60, 0, true, -10}, {180, 0, true, 20},
                   {20, 0, true, -20}, {120, 10, false, 0}, {80, 10, false, 0}, {104, 12, false, 0},
                   {96, 12, false, 0}, {136, 12, false, 0}},
                  {101, 102, 138}},
         TickCase{"HorizontalScrolledMovesWithTheCanvas",
-                 MakeView(true, 400, 30, 1000, 100, 0, 4.0),
+                 MakeView(true, 400, 30, 100, 0, 4.0),
                  {{70, 0, true, 0}, {110, 0, true, 10}, {30, 0, true, -10}, {90, 10, false, 0}},
                  {100, 140}},
         TickCase{"VerticalZeroAtPageBottomCountingUpward",
-                 MakeView(false, 300, 0, 1000, 50, 200, 4.0),
+                 MakeView(false, 300, 0, 50, 200, 4.0),
                  {{250, 0, true, 0}, {210, 0, true, 10}, {170, 0, true, 20}, {290, 0, true, -10},
                   {230, 10, false, 0}, {246, 12, false, 0}, {254, 12, false, 0}, {50, 0, true, 50}},
                  {251, 248}},
         TickCase{"VerticalScrolledDown",
-                 MakeView(false, 300, 40, 1000, 50, 200, 4.0),
+                 MakeView(false, 300, 40, 50, 200, 4.0),
                  {{210, 0, true, 0}, {170, 0, true, 10}, {250, 0, true, -10}},
                  {252}},
         TickCase{"VerticalWithoutPageHeightUsesClientHeight",
-                 MakeView(false, 300, 0, 1000, 0, 0, 4.0),
+                 MakeView(false, 300, 0, 0, 0, 4.0),
                  {{300, 0, true, 0}, {260, 0, true, 10}},
                  {}},
         TickCase{"FractionalScaleTruncatesEachPosition",
-                 MakeView(true, 200, 0, 1000, 0, 0, 3.78),
+                 MakeView(true, 200, 0, 0, 0, 3.78),
                  {{0, 0, true, 0}, {37, 0, true, 10}, {75, 0, true, 20}, {113, 0, true, 30},
                   {18, 10, false, 0}, {3, 12, false, 0}, {7, 12, false, 0}, {-37, 0, true, -10}},
                  {38, 76}},
-        TickCase{"ScrollRangeEndsTheTicks",
-                 MakeView(true, 400, 0, 100, 0, 0, 4.0),
-                 {{0, 0, true, 0}, {40, 0, true, 10}, {80, 0, true, 20}, {100, 10, false, 0}},
-                 {120, 160, -120}},
-        TickCase{"NoScrollRangeLeavesOnlyTheZeroTick",
-                 MakeView(true, 400, 0, 0, 10, 0, 4.0),
-                 {{10, 0, true, 0}},
-                 {50, 14, 6}},
+        // A page that fits the window has no scroll range; its ruler still shows every visible millimetre.
+        TickCase{"TicksSpanTheVisibleLengthBeyondThePage",
+                 MakeView(true, 400, 0, 10, 100, 4.0),
+                 {{10, 0, true, 0}, {50, 0, true, 10}, {14, 12, false, 0}, {6, 12, false, 0}, {90, 0, true, 20},
+                  {250, 0, true, 60}, {370, 0, true, 90}, {410, 0, true, 100}, {450, 0, true, 110}},
+                 {}},
+        TickCase{"VerticalTicksSpanATallWindowAboveAndBelowThePage",
+                 MakeView(false, 900, 0, 100, 400, 4.0),
+                 {{500, 0, true, 0}, {100, 0, true, 100}, {20, 0, true, 120}, {900, 0, true, -100},
+                  {940, 0, true, -110}},
+                 {}},
         TickCase{"TicksTooDenseToSeeAreLeftOut",
-                 MakeView(true, 400, 0, 1000, 0, 0, 0.5),
+                 MakeView(true, 400, 0, 0, 0, 0.5),
                  {{0, 0, true, 0}, {5, 0, true, 10}, {10, 0, true, 20}, {2, 10, false, 0}},
                  {1, 3, 4}}));
 
@@ -172,25 +174,24 @@ View WithUnit(View view, double unit)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, RulerHostileInput,
-    ::testing::Values(HostileView{"ZeroScale", MakeView(true, 500, 0, 100000, 0, 0, 0.0)},
-                      HostileView{"NaNScale", MakeView(false, 500, 0, 100000, 0, 0, nan)},
-                      HostileView{"InfiniteScale", MakeView(true, 500, 0, 100000, 0, 0, inf)},
-                      HostileView{"NegativeScale", MakeView(true, 500, 0, 100000, 0, 0, -4.0)},
-                      HostileView{"TinyScale", MakeView(true, 500, 0, INT_MAX, 0, 0, 1e-300)},
-                      HostileView{"HugeScale", MakeView(false, 500, 0, INT_MAX, 0, 0, 1e300)},
-                      HostileView{"DensestDrawnScaleOverHugeRange", MakeView(true, 500, 0, INT_MAX, 0, 0, 2.0)},
-                      HostileView{"FarOrigin", MakeView(true, 500, INT_MIN, INT_MAX, INT_MAX, 0, 4.0)},
-                      HostileView{"FarScrolledVertical", MakeView(false, 500, INT_MAX, INT_MAX, INT_MIN, INT_MAX, 4.0)},
-                      HostileView{"NegativeScrollRange", MakeView(true, 500, 0, -50, 0, 0, 4.0)},
-                      HostileView{"NegativeLength", MakeView(true, -10, 0, 1000, 0, 0, 4.0)},
-                      HostileView{"ZeroUnit", WithUnit(MakeView(true, 500, 0, 1000, 0, 0, 4.0), 0.0)},
-                      HostileView{"NaNUnit", WithUnit(MakeView(true, 500, 0, 1000, 0, 0, 4.0), nan)},
-                      HostileView{"HugeUnit", WithUnit(MakeView(true, 500, 0, INT_MAX, 0, 0, 4.0), 1e300)}));
+    ::testing::Values(HostileView{"ZeroScale", MakeView(true, 500, 0, 0, 0, 0.0)},
+                      HostileView{"NaNScale", MakeView(false, 500, 0, 0, 0, nan)},
+                      HostileView{"InfiniteScale", MakeView(true, 500, 0, 0, 0, inf)},
+                      HostileView{"NegativeScale", MakeView(true, 500, 0, 0, 0, -4.0)},
+                      HostileView{"TinyScale", MakeView(true, 500, 0, 0, 0, 1e-300)},
+                      HostileView{"HugeScale", MakeView(false, 500, 0, 0, 0, 1e300)},
+                      HostileView{"DensestDrawnScale", MakeView(true, 500, 0, 0, 0, 2.0)},
+                      HostileView{"FarOrigin", MakeView(true, 500, INT_MIN, INT_MAX, 0, 4.0)},
+                      HostileView{"FarScrolledVertical", MakeView(false, 500, INT_MAX, INT_MIN, INT_MAX, 4.0)},
+                      HostileView{"NegativeLength", MakeView(true, -10, 0, 0, 0, 4.0)},
+                      HostileView{"ZeroUnit", WithUnit(MakeView(true, 500, 0, 0, 0, 4.0), 0.0)},
+                      HostileView{"NaNUnit", WithUnit(MakeView(true, 500, 0, 0, 0, 4.0), nan)},
+                      HostileView{"HugeUnit", WithUnit(MakeView(true, 500, 0, 0, 0, 4.0), 1e300)}));
 
 TEST(RulerHostileInput, UnusableScaleDrawsNoTicks)
 {
     for (double scale : {0.0, -1.0, nan, inf}) {
-        EXPECT_TRUE(XRulerCtrl::ComputeTicks(MakeView(true, 500, 0, 1000, 0, 0, scale)).empty()) << scale;
+        EXPECT_TRUE(XRulerCtrl::ComputeTicks(MakeView(true, 500, 0, 0, 0, scale)).empty()) << scale;
     }
 }
 
@@ -356,7 +357,7 @@ public:
 
 TEST(RulerDrawing, HorizontalTicksAndLabelsLandOnTheirPixels)
 {
-    const View view = MakeView(true, 300, 0, 1000, 100, 0, 4.0);
+    const View view = MakeView(true, 300, 0, 100, 0, 4.0);
     RulerPicture picture(wxSize(300, 22), view);
     // Full-height line for the 10 mm tick, short ones for 5 and 1 mm, nothing between.
     EXPECT_TRUE(picture.IsDark(140, 2));
@@ -374,7 +375,7 @@ TEST(RulerDrawing, HorizontalTicksAndLabelsLandOnTheirPixels)
 TEST(RulerDrawing, VerticalLabelsReadUpwardAboveTheirTick)
 {
     // Zero at 250; "10" belongs to the tick at 210 and lies above it, in the label column.
-    const View view = MakeView(false, 300, 0, 1000, 50, 200, 4.0);
+    const View view = MakeView(false, 300, 0, 50, 200, 4.0);
     RulerPicture picture(wxSize(22, 300), view);
     EXPECT_TRUE(picture.IsDark(3, 210));
     EXPECT_TRUE(picture.IsDark(15, 230));
