@@ -403,7 +403,8 @@ TEST_F(DocumentFiles, AFigureOfImpossibleGeometryIsRefusedWithoutATrace)
         }
         EXPECT_FALSE(files->OpenPath(path)) << c.what;
         ASSERT_EQ(1u, script.errors.size()) << c.what;
-        EXPECT_EQ(Utf8("无法识别的文件格式"), script.errors[0].first) << c.what;
+        EXPECT_EQ(Utf8(("无法打开文件“" + path + "”。\n无法识别的文件格式").c_str()), script.errors[0].first)
+            << c.what;
         EXPECT_EQ(1u, notebook->GetPageCount()) << c.what;
         EXPECT_EQ(current, XEditContext::Get().GetCurrentController()) << c.what;
         EXPECT_EQ(layerCounter, XFigLayer::GetLayerCounter()) << c.what;
