@@ -4,11 +4,14 @@
 // and an error about a file named on the command line is centred on the frame.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -85,7 +88,7 @@ protected:
         int pipeEnds[2];
         ASSERT_EQ(0, pipe(pipeEnds));
         const std::string screen = std::to_string(screenWidth) + "x" + std::to_string(screenHeight) + "x24";
-        server = Spawn({"Xvfb", "-displayfd", std::to_string(pipeEnds[1]), "-screen", "0", screen, "-nolisten",
+        server = Spawn({"Xvfb", "-displayfd", std::to_string(keptDescriptor), "-screen", "0", screen, "-nolisten",
                         "tcp"},
                        {}, "/dev/null", pipeEnds[1]);
         close(pipeEnds[1]);
@@ -123,36 +126,52 @@ protected:
         std::remove(errors.c_str());
     }
 
-    // Starts `arguments` with `environment` added, its standard error to `errorFile`, `keep` left open in it.
+    // Starts `arguments` with `environment` added, its standard error to `errorFile`, `keep` left open in it,
+    // through posix_spawn: a child forked from this threaded process may not allocate before its exec
+    // (the sanitizers' allocator can be left locked by another thread, and the child would hang). Descriptors
+    // above the standard three are closed; `keep`, when given, reaches the child as descriptor 3.
     static pid_t Spawn(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
                        const std::string& errorFile, int keep = -1)
     {
-        const pid_t child = fork();
-        if (child == 0) {
-            for (const std::string& variable : environment) {
-                putenv(strdup(variable.c_str()));
+        std::vector<std::string> variables = environment;
+        for (char** variable = environ; *variable != nullptr; ++variable) {
+            const std::string inherited = *variable;
+            const std::string name = inherited.substr(0, inherited.find('=') + 1);
+            const auto replaced = [&](const std::string& given) { return given.compare(0, name.size(), name) == 0; };
+            if (std::none_of(environment.begin(), environment.end(), replaced)) {
+                variables.push_back(inherited);
             }
-            if (FILE* err = std::fopen(errorFile.c_str(), "w")) {
-                dup2(fileno(err), 2);
-            }
-            if (FILE* out = std::fopen("/dev/null", "w")) {
-                dup2(fileno(out), 1);
-            }
-            for (int fd = 3; fd < 256; ++fd) {
-                if (fd != keep) {
-                    close(fd);
-                }
-            }
-            std::vector<char*> argv;
-            for (const std::string& argument : arguments) {
-                argv.push_back(strdup(argument.c_str()));
-            }
-            argv.push_back(nullptr);
-            execvp(argv[0], argv.data());
-            _exit(127);
         }
+        std::vector<char*> envp;
+        for (std::string& variable : variables) {
+            envp.push_back(variable.data());
+        }
+        envp.push_back(nullptr);
+        std::vector<std::string> copies = arguments;
+        std::vector<char*> argv;
+        for (std::string& argument : copies) {
+            argv.push_back(argument.data());
+        }
+        argv.push_back(nullptr);
+
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 2, errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (keep >= 0) {
+            posix_spawn_file_actions_adddup2(&actions, keep, keptDescriptor);
+        }
+        posix_spawn_file_actions_addclosefrom_np(&actions, keep >= 0 ? keptDescriptor + 1 : keptDescriptor);
+        pid_t child = -1;
+        if (posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) {
+            child = -1;
+        }
+        posix_spawn_file_actions_destroy(&actions);
         return child;
     }
+
+    // The descriptor a spawned program finds its kept descriptor at.
+    static constexpr int keptDescriptor = 3;
 
     // An X tool's answer on the test's display.
     std::string X(const std::string& command) const
