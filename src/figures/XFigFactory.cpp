@@ -15,6 +15,7 @@
 #include "figures/XReadContext.h"
 #include "figures/kinds/XArrowFig.h"
 #include "figures/kinds/XLineFig.h"
+#include "figures/kinds/XPolylineFig.h"
 #include "render/XColour.h"
 #include "text/XTextTable.h"
 
@@ -30,6 +31,11 @@ XFig* CreatePlainFig(int type, double x, double y, double w, double h)
 XFig* CreateLine(int type, double x, double y, double w, double h)
 {
     return new XLineFig(x, y, x + w, y + h);
+}
+
+XFig* CreatePolyline(int type, double x, double y, double w, double h)
+{
+    return new XPolylineFig();
 }
 
 // The axis runs through the middle of the box from its left edge, where the head points, to its right edge.
@@ -48,7 +54,7 @@ struct XTypeEntry
 // plain rectangle figure.
 const XTypeEntry typeTable[XFigFactory::typeCount] = {
     {"fig.line.name", CreateLine},                   // 0
-    {"fig.linkline.name", CreatePlainFig},           // 1
+    {"fig.linkline.name", CreatePolyline},           // 1
     {"fig.circle.name", CreatePlainFig},             // 2
     {"fig.rect.name", CreatePlainFig},               // 3
     {"fig.text.name", CreatePlainFig},               // 4
