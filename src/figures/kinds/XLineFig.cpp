@@ -134,7 +134,7 @@ XFig* XLineFig::Clone() const
 void XLineFig::GetPerimeterPoint(double d, XPoint& out) const
 {
     const double length = GetPerimeterLength();
-    if (d <= 0) {
+    if (!(d > 0)) {
         out = start;
     } else if (d >= length) {
         out = end;

@@ -40,7 +40,7 @@ public:
     void MovePoint(int index, double px, double py) override;
     XPoint GetPoint(int index) const override;
     XFig* Clone() const override;
-    // The start for d <= 0, the end for d at or beyond the length, else the point d along the segment.
+    // The start for d <= 0 (or NaN), the end for d at or beyond the length, else the point d along the segment.
     void GetPerimeterPoint(double d, XPoint& out) const override;
     double GetPerimeterLength() const override;
     // The common part, then x1, y1, x2, y2.

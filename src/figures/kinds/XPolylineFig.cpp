@@ -216,7 +216,7 @@ void XPolylineFig::GetPerimeterPoint(double d, XPoint& out) const
     if (count == 0) {
         return;
     }
-    if (d <= 0) {
+    if (!(d > 0)) {
         out = points[0];
         return;
     }

@@ -54,7 +54,7 @@ public:
     XPoint GetPoint(int index) const override;
     XFig* Clone() const override;
     // The point `d` along the segments from the first vertex; the first vertex for d <= 0, the last one beyond
-    // the length, `out` untouched when there are no vertices.
+    // the length, `out` untouched when there are no vertices; a NaN distance counts as 0.
     void GetPerimeterPoint(double d, XPoint& out) const override;
     // The summed lengths of the segments.
     double GetPerimeterLength() const override;
