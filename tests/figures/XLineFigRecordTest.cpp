@@ -205,6 +205,40 @@ TEST(XLineFigRecord, CoordinatesAtTheBoundsAreRead)
     }
 }
 
+// Each end within the bounds but the two so far apart that the box would not be: the record written after
+// reading it would be refused, so it is refused now.
+TEST(XLineFigRecord, EndsFartherApartThanTheBoundsAreRefused)
+{
+    const double m = XFigBounds::maxCoordinate;
+    struct Case
+    {
+        int type;
+        XPoint start;
+        XPoint end;
+        bool read;
+    };
+    const Case cases[] = {
+        {0, {-m, 0}, {m, 0}, false},      {0, {0, m}, {0, -m}, false},     {0, {-m / 2, 0}, {m / 2, 0}, true},
+        {24, {-m, 20}, {m, 20}, false},   {27, {5, 1 - m}, {5, 1}, true},    {28, {m, 0}, {-1, 0}, false},
+    };
+    for (const Case& c : cases) {
+        FigPtr fig = c.type == 0 ? FigPtr(new XLineFig(0, 0, 1, 1)) : MakeArrow(c.type, 0, 0, 1, 1);
+        XByteArray bytes = Entry(*fig);
+        const int endsAt = bytes.Length() - (c.type == 0 ? 32 : 40);
+        bytes = PatchedDouble(bytes, endsAt, c.start.x);
+        bytes = PatchedDouble(bytes, endsAt + 8, c.start.y);
+        bytes = PatchedDouble(bytes, endsAt + 16, c.end.x);
+        bytes = PatchedDouble(bytes, endsAt + 24, c.end.y);
+        FigPtr copy;
+        ASSERT_EQ(ReadEntry(bytes, copy), c.read) << "type " << c.type << " from (" << c.start.x << ", "
+                                                  << c.start.y << ") to (" << c.end.x << ", " << c.end.y << ")";
+        if (c.read) {
+            FigPtr again;
+            EXPECT_TRUE(ReadEntry(Entry(*copy), again));
+        }
+    }
+}
+
 TEST(XLineFigRecord, EveryTruncationIsRefused)
 {
     for (int type : {0, 24, 26, 27}) {

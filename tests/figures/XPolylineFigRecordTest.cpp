@@ -196,6 +196,41 @@ TEST(XPolylineFigRecord, VerticesAtTheBoundsAreRead)
     }
 }
 
+// Every vertex within the bounds but the list so wide or tall that the box would not be: the record written
+// after reading it would be refused, so it is refused now.
+TEST(XPolylineFigRecord, VerticesFartherApartThanTheBoundsAreRefused)
+{
+    const double m = XFigBounds::maxCoordinate;
+    struct Case
+    {
+        Points points;
+        bool read;
+    };
+    const Case cases[] = {
+        {{{-m, 0}, {0, 0}, {m, 0}}, false},
+        {{{0, m}, {0, 0}, {0, -m}}, false},
+        {{{-m / 2, 0}, {0, 0}, {m / 2, 0}}, true},
+        {{{0, 0}, {m, 0}, {m, -m}}, true},
+    };
+    for (const Case& c : cases) {
+        FigPtr fig = MakePolyline({{0, 0}, {1, 0}, {1, 1}});
+        XByteArray bytes = Entry(*fig);
+        const int firstVertexAt = bytes.Length() - 3 * 16;
+        for (int i = 0; i < 3; ++i) {
+            bytes = PatchedDouble(bytes, firstVertexAt + 16 * i, c.points[i].x);
+            bytes = PatchedDouble(bytes, firstVertexAt + 16 * i + 8, c.points[i].y);
+        }
+        FigPtr copy;
+        ASSERT_EQ(ReadEntry(bytes, copy), c.read)
+            << "from (" << c.points[0].x << ", " << c.points[0].y << ") to (" << c.points[2].x << ", "
+            << c.points[2].y << ")";
+        if (c.read) {
+            FigPtr again;
+            EXPECT_TRUE(ReadEntry(Entry(*copy), again));
+        }
+    }
+}
+
 TEST(XPolylineFigRecord, EveryTruncationIsRefused)
 {
     FigPtr fig = MakePolyline({{0, 0}, {100, 0}, {100, 30}});

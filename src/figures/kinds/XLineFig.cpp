@@ -166,7 +166,9 @@ bool XLineFig::Read(XDataInputStream& in, XReadContext& context)
     if (in.HasFailed()) {
         return false;
     }
-    if (!XFigBounds::AreCoordinates({storedStart.x, storedStart.y, storedEnd.x, storedEnd.y})) {
+    // The extent too: it becomes the box, which must be read again once written.
+    if (!XFigBounds::AreCoordinates({storedStart.x, storedStart.y, storedEnd.x, storedEnd.y,
+                                     storedEnd.x - storedStart.x, storedEnd.y - storedStart.y})) {
         return in.Reject();
     }
     start = storedStart;

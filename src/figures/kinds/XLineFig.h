@@ -45,7 +45,7 @@ public:
     double GetPerimeterLength() const override;
     // The common part, then x1, y1, x2, y2.
     void Write(XDataOutputStream& out) const override;
-    // Refuses end points outside XFigBounds.
+    // Refuses end points outside XFigBounds, or so far apart that the box would be.
     bool Read(XDataInputStream& in, XReadContext& context) override;
     // A plain state whose box values hold x1, y1, x2, y2.
     XGeomState* SaveGeometry() const override;

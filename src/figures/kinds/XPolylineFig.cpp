@@ -283,6 +283,11 @@ bool XPolylineFig::Read(XDataInputStream& in, XReadContext& context)
         }
         stored.Append(p);
     }
+    // The extent becomes the box, which must be read again once written.
+    const XRect extent = BoundingRect(stored);
+    if (!XFigBounds::AreCoordinates({extent.width, extent.height})) {
+        return in.Reject();
+    }
     points = stored;
     OnChildChanged();
     return true;

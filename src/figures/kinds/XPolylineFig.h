@@ -60,7 +60,8 @@ public:
     double GetPerimeterLength() const override;
     // The common part, then the vertex count and the vertices.
     void Write(XDataOutputStream& out) const override;
-    // Refuses a count beyond maxPointCount or the input, and vertices outside XFigBounds.
+    // Refuses a count beyond maxPointCount or the input, and vertices outside XFigBounds or so far apart that
+    // the box would be.
     bool Read(XDataInputStream& in, XReadContext& context) override;
     // An XPolylineGeomState sharing the vertex list.
     XGeomState* SaveGeometry() const override;
