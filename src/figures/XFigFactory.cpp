@@ -13,6 +13,9 @@
 #include "figures/XLayer.h"
 #include "figures/XPageLayer.h"
 #include "figures/XReadContext.h"
+#include "figures/kinds/XArrowFig.h"
+#include "figures/kinds/XLineFig.h"
+#include "figures/kinds/XPolylineFig.h"
 #include "render/XColour.h"
 #include "text/XTextTable.h"
 
@@ -25,6 +28,22 @@ XFig* CreatePlainFig(int type, double x, double y, double w, double h)
     return new XFig(x, y, w, h, nullptr);
 }
 
+XFig* CreateLine(int type, double x, double y, double w, double h)
+{
+    return new XLineFig(x, y, x + w, y + h);
+}
+
+XFig* CreatePolyline(int type, double x, double y, double w, double h)
+{
+    return new XPolylineFig();
+}
+
+// The axis runs through the middle of the box from its left edge, where the head points, to its right edge.
+XFig* CreateArrow(int type, double x, double y, double w, double h)
+{
+    return new XArrowFig(type, x, y + h / 2, x + w, y + h / 2);
+}
+
 struct XTypeEntry
 {
     const char* nameKey;
@@ -34,8 +53,8 @@ struct XTypeEntry
 // Indexed by type id. Each kind puts its own creator in its rows; rows without a kind of their own build the
 // plain rectangle figure.
 const XTypeEntry typeTable[XFigFactory::typeCount] = {
-    {"fig.line.name", CreatePlainFig},               // 0
-    {"fig.linkline.name", CreatePlainFig},           // 1
+    {"fig.line.name", CreateLine},                   // 0
+    {"fig.linkline.name", CreatePolyline},           // 1
     {"fig.circle.name", CreatePlainFig},             // 2
     {"fig.rect.name", CreatePlainFig},               // 3
     {"fig.text.name", CreatePlainFig},               // 4
@@ -58,11 +77,11 @@ const XTypeEntry typeTable[XFigFactory::typeCount] = {
     {"fig.3dbox.name", CreatePlainFig},              // 21
     {"fig.rrect.name", CreatePlainFig},              // 22
     {"fig.rsquare.name", CreatePlainFig},            // 23
-    {"fig.45SingleArrow.name", CreatePlainFig},      // 24
-    {"fig.60SingleArrow.name", CreatePlainFig},      // 25
-    {"fig.fancyArrow.name", CreatePlainFig},         // 26
-    {"fig.45DoubleArrow.name", CreatePlainFig},      // 27
-    {"fig.60DoubleArrow.name", CreatePlainFig},      // 28
+    {"fig.45SingleArrow.name", CreateArrow},         // 24
+    {"fig.60SingleArrow.name", CreateArrow},         // 25
+    {"fig.fancyArrow.name", CreateArrow},            // 26
+    {"fig.45DoubleArrow.name", CreateArrow},         // 27
+    {"fig.60DoubleArrow.name", CreateArrow},         // 28
     {"fig.parallelogram.name", CreatePlainFig},      // 29
     {"fig.diamond.name", CreatePlainFig},            // 30
     {"fig.edge.name", CreatePlainFig},               // 31

@@ -10,6 +10,9 @@
 #include "figures/XFigLayer.h"
 #include "figures/XGridLayer.h"
 #include "figures/XPageLayer.h"
+#include "figures/kinds/XArrowFig.h"
+#include "figures/kinds/XLineFig.h"
+#include "figures/kinds/XPolylineFig.h"
 
 namespace {
 
@@ -40,14 +43,66 @@ TEST(XFigFactory, EveryTypeIdHasItsLocalisedName)
     EXPECT_TRUE(factory.GetTypeName(40).IsEmpty());
 }
 
-TEST(XFigFactory, EveryTypeIdGivesAFigureWithTheBox)
+TEST(XFigFactory, EveryTypeIdGivesAFigurePlacedByTheBox)
 {
+    // The kinds that are not boxes place themselves by it: the polyline starts empty and a block arrow's axis
+    // runs through the middle of the box (its outline comes with Initialize).
+    auto expectedRect = [](int type) {
+        if (type == 1) {
+            return XRect(0, 0, 0, 0);
+        }
+        if (type >= 24 && type <= 28) {
+            return XRect(10, 40, 30, 0);
+        }
+        return XRect(10, 20, 30, 40);
+    };
     for (int type = 0; type < XFigFactory::typeCount; ++type) {
         FigPtr fig(XFigFactory::Instance().CreateFig(type, 10, 20, 30, 40, false));
         ASSERT_NE(fig, nullptr) << "type " << type;
-        EXPECT_EQ(fig->GetRect(), XRect(10, 20, 30, 40)) << "type " << type;
+        EXPECT_EQ(fig->GetRect(), expectedRect(type)) << "type " << type;
         EXPECT_EQ(fig->GetRefCount(), 0);
     }
+}
+
+TEST(XFigFactory, LinesPolylinesAndBlockArrowsAreTheirOwnKinds)
+{
+    struct Case
+    {
+        int type;
+        const XClassInfo* kind;
+    };
+    const Case cases[] = {
+        {0, XLineFig::ClassInfo()},  {1, XPolylineFig::ClassInfo()}, {24, XArrowFig::ClassInfo()},
+        {25, XArrowFig::ClassInfo()}, {26, XArrowFig::ClassInfo()},  {27, XArrowFig::ClassInfo()},
+        {28, XArrowFig::ClassInfo()},
+    };
+    for (const Case& c : cases) {
+        FigPtr fig(XFigFactory::Instance().CreateFig(c.type, 0, 0, 10, 10, false));
+        ASSERT_NE(fig, nullptr) << "type " << c.type;
+        EXPECT_EQ(fig->GetClassInfo(), c.kind) << "type " << c.type;
+        EXPECT_EQ(fig->GetType(), c.type);
+        EXPECT_EQ(fig->GetName(), XFigFactory::Instance().GetTypeName(c.type));
+    }
+}
+
+TEST(XFigFactory, LineRunsFromTheBoxsCornerToTheOppositeOne)
+{
+    FigPtr fig(XFigFactory::Instance().CreateFig(0, 10, 20, 30, 40, false));
+    const auto* line = static_cast<const XLineFig*>(fig.get());
+    EXPECT_EQ(line->GetStart(), XPoint(10, 20));
+    EXPECT_EQ(line->GetEnd(), XPoint(40, 60));
+}
+
+TEST(XFigFactory, ArrowRunsAcrossTheMiddleOfTheBoxAndIsOutlinedWithTheDefaults)
+{
+    FigPtr plain(XFigFactory::Instance().CreateFig(24, 0, 0, 100, 50, false));
+    const auto* arrow = static_cast<const XArrowFig*>(plain.get());
+    EXPECT_EQ(arrow->GetStart(), XPoint(0, 25));
+    EXPECT_EQ(arrow->GetEnd(), XPoint(100, 25));
+    EXPECT_TRUE(arrow->GetOutline().IsEmpty());
+
+    FigPtr initialised(XFigFactory::Instance().CreateFig(24, 0, 0, 100, 50, true));
+    EXPECT_EQ(static_cast<const XArrowFig*>(initialised.get())->GetOutline().Count(), 7);
 }
 
 TEST(XFigFactory, IdsWithoutAKindOfTheirOwnGiveARectangle)
