@@ -6,6 +6,9 @@
 #include "core/XDataOutputStream.h"
 #include "figures/XConnObject.h"
 #include "figures/XConnectConstrain.h"
+#include "figures/XDirLink.h"
+#include "figures/XDirPortContainer.h"
+#include "figures/XDirPortDesc.h"
 #include "figures/XFig.h"
 #include "figures/XFigDefaults.h"
 #include "figures/XFigLayer.h"
@@ -13,6 +16,7 @@
 #include "figures/XLayer.h"
 #include "figures/XPageLayer.h"
 #include "figures/XReadContext.h"
+#include "figures/kinds/XPortFig.h"
 #include "render/XColour.h"
 #include "text/XTextTable.h"
 
@@ -23,6 +27,11 @@ using XFigCreator = XFig* (*)(int type, double x, double y, double w, double h);
 XFig* CreatePlainFig(int type, double x, double y, double w, double h)
 {
     return new XFig(x, y, w, h, nullptr);
+}
+
+XFig* CreatePortFig(int type, double x, double y, double w, double h)
+{
+    return new XPortFig(x, y);
 }
 
 struct XTypeEntry
@@ -42,7 +51,7 @@ const XTypeEntry typeTable[XFigFactory::typeCount] = {
     {"fig.element.name", CreatePlainFig},            // 5
     {"fig.group.name", CreatePlainFig},              // 6
     {"fig.node.name", CreatePlainFig},               // 7
-    {"fig.port.name", CreatePlainFig},               // 8
+    {"fig.port.name", CreatePortFig},                // 8
     {"fig.triangle.name", CreatePlainFig},           // 9
     {"fig.square.name", CreatePlainFig},             // 10
     {"fig.pentagon.name", CreatePlainFig},           // 11
@@ -212,5 +221,18 @@ bool XFigFactory::ReadFig(XDataInputStream& in, XReadContext& context, XFig*& fi
 
 XConnObject* XFigFactory::CreateConnObject(int kind) const
 {
-    return nullptr;
+    try {
+        switch (kind) {
+        case XConnObject::PlainKind: return new XConnObject();
+        case XConnObject::PortDescKind: return new XPortDesc();
+        case XConnObject::PortContainerKind: return new XPortContainer();
+        case XConnObject::LinkKind: return new XLink();
+        case XConnObject::DirPortDescKind: return new XDirPortDesc();
+        case XConnObject::DirPortContainerKind: return new XDirPortContainer();
+        case XConnObject::DirLinkKind: return new XDirLink();
+        default: return nullptr;
+        }
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
 }

@@ -40,12 +40,22 @@ TEST(XFigFactory, EveryTypeIdHasItsLocalisedName)
     EXPECT_TRUE(factory.GetTypeName(40).IsEmpty());
 }
 
+namespace {
+
+// The box of a figure made from (10, 20, 30, 40) without defaults: a port is a small box on the point.
+XRect MadeBox(int type)
+{
+    return type == 8 ? XRect(8, 18, 4, 4) : XRect(10, 20, 30, 40);
+}
+
+}  // namespace
+
 TEST(XFigFactory, EveryTypeIdGivesAFigureWithTheBox)
 {
     for (int type = 0; type < XFigFactory::typeCount; ++type) {
         FigPtr fig(XFigFactory::Instance().CreateFig(type, 10, 20, 30, 40, false));
         ASSERT_NE(fig, nullptr) << "type " << type;
-        EXPECT_EQ(fig->GetRect(), XRect(10, 20, 30, 40)) << "type " << type;
+        EXPECT_EQ(fig->GetRect(), MadeBox(type)) << "type " << type;
         EXPECT_EQ(fig->GetRefCount(), 0);
     }
 }
