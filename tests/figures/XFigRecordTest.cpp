@@ -13,6 +13,7 @@
 #include "figures/XFigFactory.h"
 #include "figures/XReadContext.h"
 #include "figures/XRecordTestSupport.h"
+#include "figures/kinds/XRectFig.h"
 
 namespace {
 
@@ -418,7 +419,8 @@ TEST(XFigFactoryRecord, StoredTypesWithoutAKindOfTheirOwnAreRefused)
 
 TEST(XFigFactoryRecord, FigEntryRoundTripAndEmptyEntry)
 {
-    FigPtr fig = RichFig();
+    FigPtr fig(new XRectFig(10.5, -20.25, 120, 80));
+    fig->SetName("方框 box");
     const XByteArray bytes = Written([&](XDataOutputStream& out) {
         XFigFactory::Instance().WriteFig(out, fig.get());
         XFigFactory::Instance().WriteFig(out, nullptr);

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "figures/XFigDefaults.h"
 #include "figures/XFigFactory.h"
+#include "figures/XGridStepScope.h"
 #include "figures/XMouseEvent.h"
 #include "figures/XPortContainer.h"
 #include "figures/XPortDesc.h"
@@ -58,19 +58,6 @@ XPoint Turned(XPoint p, double degrees, double cx, double cy)
     const double dy = p.y - cy;
     return XPoint(cx + dx * std::cos(a) - dy * std::sin(a), cy + dx * std::sin(a) + dy * std::cos(a));
 }
-
-class GridStep
-{
-public:
-    explicit GridStep(double step) : saved(XFigDefaults::Instance().GetGridStep())
-    {
-        XFigDefaults::Instance().SetGridStep(step);
-    }
-    ~GridStep() { XFigDefaults::Instance().SetGridStep(saved); }
-
-private:
-    double saved;
-};
 
 XTestNode* NewNode(double x, double y, double w, double h)
 {
@@ -150,7 +137,7 @@ TEST(XNodeFig, MovingMovesEveryPortAndTellsTheConnectors)
 
 TEST(XNodeFig, PortsOfARotatedShapeAreDrawnAndHitOnItsOutline)
 {
-    GridStep grid(16);
+    XGridStepScope grid(16);
     XTestNode* node = NewNode(0, 0, 100, 50);
     node->Rotate(90);  // about the centre (50, 25)
     std::vector<XPoint> expected;
@@ -214,7 +201,7 @@ TEST(XNodeFig, OverlappingPortsAnswerTheOneAddedLater)
 
 TEST(XNodeFig, HiddenPortIsFoundButNotOfferedForConnection)
 {
-    GridStep grid(16);
+    XGridStepScope grid(16);
     XTestNode* node = NewNode(0, 0, 100, 50);
     XPortFig* top = node->GetPorts().GetHead()->item;
     // Above the box but inside the top port's hit square.
@@ -239,7 +226,7 @@ TEST(XNodeFig, FindPortByDescriptor)
 
 TEST(XNodeFig, PointerLightsThePortUnderItOnly)
 {
-    GridStep grid(16);
+    XGridStepScope grid(16);
     XTestNode* node = NewNode(0, 0, 100, 50);
     XPortFig* top = node->GetPorts().GetHead()->item;
     XPortFig* right = node->GetPorts().GetTail()->prev->item;

@@ -3,31 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include "figures/XFigDefaults.h"
 #include "figures/XFigFactory.h"
+#include "figures/XGridStepScope.h"
 #include "figures/XMouseEvent.h"
 #include "figures/XPortDesc.h"
 #include "figures/XReadContext.h"
 #include "figures/XRecordTestSupport.h"
 #include "figures/XRecordingPainter.h"
-
-namespace {
-
-// Sets the grid step for one test and puts the old one back.
-class GridStep
-{
-public:
-    explicit GridStep(double step) : saved(XFigDefaults::Instance().GetGridStep())
-    {
-        XFigDefaults::Instance().SetGridStep(step);
-    }
-    ~GridStep() { XFigDefaults::Instance().SetGridStep(saved); }
-
-private:
-    double saved;
-};
-
-}  // namespace
 
 TEST(XPortFig, IsAFourByFourBlueBoxCentredOnItsPosition)
 {
@@ -56,7 +38,7 @@ TEST(XPortFig, FactoryMakesAPortAtThePoint)
 
 TEST(XPortFig, HitSquareHasTheGridStepAsSide)
 {
-    GridStep grid(16);
+    XGridStepScope grid(16);
     XPortFig port(50, 25);
     struct Case
     {
@@ -74,7 +56,7 @@ TEST(XPortFig, HitSquareHasTheGridStepAsSide)
 
 TEST(XPortFig, HitSquareFollowsTheTransform)
 {
-    GridStep grid(16);
+    XGridStepScope grid(16);
     XPortFig port(100, 0);
     port.Rotate(90, 0, 0);  // (100, 0) turns to (0, 100)
     EXPECT_TRUE(port.HitTest(0, 100));

@@ -1,5 +1,7 @@
 #include "figures/kinds/XNodeFig.h"
 
+#include <algorithm>
+
 #include "core/XDataInputStream.h"
 #include "core/XDataOutputStream.h"
 #include "figures/XFigFactory.h"
@@ -309,6 +311,14 @@ void XNodeFig::MakePort(XPortContainer* container, const char* portName, XPortAn
     port->SetTransform(transform);
     port->SetCenter(cx, cy);
     AddPort(port);
+}
+
+void XNodeFig::ShrinkHeight(double by)
+{
+    const double least = GetMinSize().y;
+    const double taken = std::max(0.0, std::min(by, (h - least) / 2));
+    y += taken;
+    h -= 2 * taken;
 }
 
 XPoint XNodeFig::ScaledPosition(const XPortFig& port, const XRect& old) const

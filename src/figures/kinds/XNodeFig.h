@@ -89,6 +89,9 @@ protected:
     // placed like the shape (transform and rotation centre) and added to the ports.
     void MakePort(XPortContainer* container, const char* portName, XPortAnchor anchor, int vertexIndex, double px,
                   double py);
+    // Takes `by` off the top and off the bottom of the box, keeping its middle; a box too low for that keeps
+    // the least height, so a small drag never makes a shape of negative height.
+    void ShrinkHeight(double by);
     // The port's untransformed position moved proportionally from the box `old` to the present box.
     XPoint ScaledPosition(const XPortFig& port, const XRect& old) const;
 
