@@ -16,8 +16,11 @@
 #include "figures/XLayer.h"
 #include "figures/XPageLayer.h"
 #include "figures/XReadContext.h"
+#include "figures/kinds/XCrossFig.h"
 #include "figures/kinds/XElementFig.h"
 #include "figures/kinds/XEllipseFig.h"
+#include "figures/kinds/XParallelogramFig.h"
+#include "figures/kinds/XPolygonFig.h"
 #include "figures/kinds/XPortFig.h"
 #include "figures/kinds/XRectFig.h"
 #include "figures/kinds/XRoundRectFig.h"
@@ -54,6 +57,21 @@ XFig* CreateElementFig(int type, double x, double y, double w, double h)
     return new XElementFig(x, y, w, h);
 }
 
+XFig* CreatePolygonFig(int type, double x, double y, double w, double h)
+{
+    return new XPolygonFig(type, x, y, w, h);
+}
+
+XFig* CreateParallelogramFig(int type, double x, double y, double w, double h)
+{
+    return new XParallelogramFig(x, y, w, h);
+}
+
+XFig* CreateCrossFig(int type, double x, double y, double w, double h)
+{
+    return new XCrossFig(x, y, w, h);
+}
+
 XFig* CreateTextFig(int type, double x, double y, double w, double h)
 {
     return new XTextFig(XString(), x, y, w, h, XColour::Black());
@@ -77,18 +95,18 @@ const XTypeEntry typeTable[XFigFactory::typeCount] = {
     {"fig.group.name", CreateRectFig},            // 6
     {"fig.node.name", CreateRectFig},             // 7
     {"fig.port.name", CreatePortFig},             // 8
-    {"fig.triangle.name", CreateRectFig},         // 9
-    {"fig.square.name", CreateRectFig},           // 10
-    {"fig.pentagon.name", CreateRectFig},         // 11
-    {"fig.hexagon.name", CreateRectFig},          // 12
-    {"fig.heptagon.name", CreateRectFig},         // 13
-    {"fig.octagon.name", CreateRectFig},          // 14
-    {"fig.star5.name", CreateRectFig},            // 15
-    {"fig.star6.name", CreateRectFig},            // 16
-    {"fig.star7.name", CreateRectFig},            // 17
-    {"fig.rtriangle.name", CreateRectFig},        // 18
-    {"fig.ltriangle.name", CreateRectFig},        // 19
-    {"fig.cross.name", CreateRectFig},            // 20
+    {"fig.triangle.name", CreatePolygonFig},      // 9
+    {"fig.square.name", CreatePolygonFig},        // 10
+    {"fig.pentagon.name", CreatePolygonFig},      // 11
+    {"fig.hexagon.name", CreatePolygonFig},       // 12
+    {"fig.heptagon.name", CreatePolygonFig},      // 13
+    {"fig.octagon.name", CreatePolygonFig},       // 14
+    {"fig.star5.name", CreatePolygonFig},         // 15
+    {"fig.star6.name", CreatePolygonFig},         // 16
+    {"fig.star7.name", CreatePolygonFig},         // 17
+    {"fig.rtriangle.name", CreatePolygonFig},     // 18
+    {"fig.ltriangle.name", CreatePolygonFig},     // 19
+    {"fig.cross.name", CreateCrossFig},           // 20
     {"fig.3dbox.name", CreateRectFig},            // 21
     {"fig.rrect.name", CreateRoundRectFig},       // 22
     {"fig.rsquare.name", CreateRoundRectFig},     // 23
@@ -97,8 +115,8 @@ const XTypeEntry typeTable[XFigFactory::typeCount] = {
     {"fig.fancyArrow.name", CreateRectFig},       // 26
     {"fig.45DoubleArrow.name", CreateRectFig},    // 27
     {"fig.60DoubleArrow.name", CreateRectFig},    // 28
-    {"fig.parallelogram.name", CreateRectFig},    // 29
-    {"fig.diamond.name", CreateRectFig},          // 30
+    {"fig.parallelogram.name", CreateParallelogramFig}, // 29
+    {"fig.diamond.name", CreatePolygonFig},       // 30
     {"fig.edge.name", CreateRectFig},             // 31
     {"fig.line.edge.name", CreateRectFig},        // 32
     {"fig.linkline.edge.name", CreateRectFig},    // 33

@@ -42,10 +42,15 @@ TEST(XFigFactory, EveryTypeIdHasItsLocalisedName)
 
 namespace {
 
-// The box of a figure made from (10, 20, 30, 40) without defaults: a port is a small box on the point.
+// The box of a figure made from (10, 20, 30, 40) without defaults: a port is a small box on the point, and the
+// polygon kinds (9 to 20, 29, 30) have no vertices, hence no box, until they are initialised.
 XRect MadeBox(int type)
 {
-    return type == 8 ? XRect(8, 18, 4, 4) : XRect(10, 20, 30, 40);
+    if (type == 8) {
+        return XRect(8, 18, 4, 4);
+    }
+    const bool polygon = (type >= 9 && type <= 20) || type == 29 || type == 30;
+    return polygon ? XRect(0, 0, 0, 0) : XRect(10, 20, 30, 40);
 }
 
 }  // namespace
