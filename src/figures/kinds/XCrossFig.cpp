@@ -23,6 +23,11 @@ XCrossFig::XCrossFig(double x, double y, double w, double h)
 {
 }
 
+int XCrossFig::GetVertexCount() const
+{
+    return vertexCount;
+}
+
 void XCrossFig::BuildPoints()
 {
     MakeSquare();

@@ -17,6 +17,7 @@ public:
     XCrossFig(const XCrossFig& other) = default;
 
     void BuildPoints() override;
+    int GetVertexCount() const override;
     // The box's five standard ports.
     void CreatePorts() override;
     // The standard ports' places on the box.

@@ -41,6 +41,11 @@ void XParallelogramFig::SetRect(double nx, double ny, double nw, double nh)
     NotifyEdges();
 }
 
+int XParallelogramFig::GetVertexCount() const
+{
+    return vertexCount;
+}
+
 void XParallelogramFig::BuildPoints()
 {
     SizeAndGenerate(vertexCount);

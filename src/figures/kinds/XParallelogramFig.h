@@ -21,6 +21,7 @@ public:
     // The edges are as long as the box is wide less the offset, placed so that the outline spans the box.
     void SetRect(double nx, double ny, double nw, double nh) override;
     void BuildPoints() override;
+    int GetVertexCount() const override;
     // One handle, on the first vertex (the top edge's left end).
     int GetControlHandleCount() const override;
     XPoint GetControlHandle(int index) const override;

@@ -141,6 +141,11 @@ int XPolygonFig::VertexCount(int figType)
     }
 }
 
+int XPolygonFig::GetVertexCount() const
+{
+    return VertexCount(type);
+}
+
 void XPolygonFig::Initialize(int mode)
 {
     if (mode == 0 || mode == 1) {
@@ -154,7 +159,7 @@ void XPolygonFig::Initialize(int mode)
 void XPolygonFig::BuildPoints()
 {
     MakeSquare();
-    SizeAndGenerate(VertexCount(type));
+    SizeAndGenerate(GetVertexCount());
 }
 
 void XPolygonFig::MakeSquare()
@@ -259,7 +264,7 @@ bool XPolygonFig::Read(XDataInputStream& in, XReadContext& context)
         return false;
     }
     // The generators write into the list as it is: a list of another length would be written past its end.
-    if (count != VertexCount(type) || !points.Resize(count)) {
+    if (count != GetVertexCount() || !points.Resize(count)) {
         return in.Reject();
     }
     for (int i = 0; i < count; ++i) {

@@ -55,6 +55,8 @@ public:
     // generator.
     virtual void BuildPoints();
 
+    // The number of vertices this kind keeps: its type's count for the plain polygons.
+    virtual int GetVertexCount() const;
     const XArray<XPoint>& GetVertices() const { return points; }
 
 protected:
