@@ -265,7 +265,8 @@ TEST(CanvasWindow, ALibraryShapeLivesInTheDrawingOnlyWhileThePointerIsOverTheCan
     ASSERT_EQ(1, controller->GetFigs().Count());
     XFig* fig = host.canvas->GetDroppedFig();
     ASSERT_NE(nullptr, fig);
-    EXPECT_EQ(XRect(32, 32, 128, 128), fig->GetRect());
+    // The dropped 128 x 128 box, less a grid step at the top and the bottom as every new rectangle.
+    EXPECT_EQ(XRect(32, 48, 128, 96), fig->GetRect());
     EXPECT_TRUE(fig->ShowsTooltip());
 
     // Further motion over the canvas keeps the same figure.
