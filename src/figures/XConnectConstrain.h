@@ -8,6 +8,7 @@
 
 class XConnectionListener;
 class XConnObject;
+class XLink;
 
 class XConnectConstrain : public XObject
 {
@@ -20,6 +21,12 @@ public:
     XConnectConstrain& operator=(const XConnectConstrain&) = delete;
     ~XConnectConstrain() override;
 
+    // True when both objects are port descriptors, each accepts the other, and no listener refuses the pair.
+    virtual bool CanConnect(XConnObject* from, XConnObject* to);
+    // Joins `from` to `to` through `link` (or, when it is null, a new link made by `from`) and tells the
+    // listeners. Null, and nothing changes, when CanConnect refuses. The link comes back with one reference
+    // held for the caller, who releases it.
+    virtual XLink* Connect(XConnObject* from, XConnObject* to, XLink* link);
     // Tells every listener registered at the time of the call, in registration order; a listener may remove
     // itself or others while being told.
     virtual void NotifyConnected(XConnObject* link);

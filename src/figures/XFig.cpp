@@ -413,9 +413,8 @@ void XFig::Write(XDataOutputStream& out) const
     out.WriteBool(textVisible).WriteBool(shadow);
     shadowFill.Write(out);
     out.WriteDouble(shadowOffset.x).WriteDouble(shadowOffset.y);
-    const int kind = connObject != nullptr ? connObject->GetKind() : XConnObject::noKind;
-    out.WriteInt32(kind);
-    if (kind != XConnObject::noKind) {
+    out.WriteInt32(connObject != nullptr ? connObject->GetKind() : XConnObject::noKind);
+    if (connObject != nullptr) {
         connObject->Write(out);
     }
 }

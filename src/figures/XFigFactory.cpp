@@ -6,6 +6,9 @@
 #include "core/XDataOutputStream.h"
 #include "figures/XConnObject.h"
 #include "figures/XConnectConstrain.h"
+#include "figures/XDirLink.h"
+#include "figures/XDirPortContainer.h"
+#include "figures/XDirPortDesc.h"
 #include "figures/XFig.h"
 #include "figures/XFigDefaults.h"
 #include "figures/XFigLayer.h"
@@ -14,8 +17,17 @@
 #include "figures/XPageLayer.h"
 #include "figures/XReadContext.h"
 #include "figures/kinds/XArrowFig.h"
+#include "figures/kinds/XCrossFig.h"
+#include "figures/kinds/XElementFig.h"
+#include "figures/kinds/XEllipseFig.h"
 #include "figures/kinds/XLineFig.h"
+#include "figures/kinds/XParallelogramFig.h"
+#include "figures/kinds/XPolygonFig.h"
 #include "figures/kinds/XPolylineFig.h"
+#include "figures/kinds/XPortFig.h"
+#include "figures/kinds/XRectFig.h"
+#include "figures/kinds/XRoundRectFig.h"
+#include "figures/kinds/XTextFig.h"
 #include "render/XColour.h"
 #include "text/XTextTable.h"
 
@@ -23,9 +35,49 @@ namespace {
 
 using XFigCreator = XFig* (*)(int type, double x, double y, double w, double h);
 
-XFig* CreatePlainFig(int type, double x, double y, double w, double h)
+XFig* CreatePortFig(int type, double x, double y, double w, double h)
 {
-    return new XFig(x, y, w, h, nullptr);
+    return new XPortFig(x, y);
+}
+
+XFig* CreateRectFig(int type, double x, double y, double w, double h)
+{
+    return new XRectFig(x, y, w, h);
+}
+
+XFig* CreateRoundRectFig(int type, double x, double y, double w, double h)
+{
+    return new XRoundRectFig(type, x, y, w, h);
+}
+
+XFig* CreateEllipseFig(int type, double x, double y, double w, double h)
+{
+    return new XEllipseFig(x, y, w, h);
+}
+
+XFig* CreateElementFig(int type, double x, double y, double w, double h)
+{
+    return new XElementFig(x, y, w, h);
+}
+
+XFig* CreatePolygonFig(int type, double x, double y, double w, double h)
+{
+    return new XPolygonFig(type, x, y, w, h);
+}
+
+XFig* CreateParallelogramFig(int type, double x, double y, double w, double h)
+{
+    return new XParallelogramFig(x, y, w, h);
+}
+
+XFig* CreateCrossFig(int type, double x, double y, double w, double h)
+{
+    return new XCrossFig(x, y, w, h);
+}
+
+XFig* CreateTextFig(int type, double x, double y, double w, double h)
+{
+    return new XTextFig(XString(), x, y, w, h, XColour::Black());
 }
 
 XFig* CreateLine(int type, double x, double y, double w, double h)
@@ -51,49 +103,49 @@ struct XTypeEntry
 };
 
 // Indexed by type id. Each kind puts its own creator in its rows; rows without a kind of their own build the
-// plain rectangle figure.
+// rectangle.
 const XTypeEntry typeTable[XFigFactory::typeCount] = {
-    {"fig.line.name", CreateLine},                   // 0
-    {"fig.linkline.name", CreatePolyline},           // 1
-    {"fig.circle.name", CreatePlainFig},             // 2
-    {"fig.rect.name", CreatePlainFig},               // 3
-    {"fig.text.name", CreatePlainFig},               // 4
-    {"fig.element.name", CreatePlainFig},            // 5
-    {"fig.group.name", CreatePlainFig},              // 6
-    {"fig.node.name", CreatePlainFig},               // 7
-    {"fig.port.name", CreatePlainFig},               // 8
-    {"fig.triangle.name", CreatePlainFig},           // 9
-    {"fig.square.name", CreatePlainFig},             // 10
-    {"fig.pentagon.name", CreatePlainFig},           // 11
-    {"fig.hexagon.name", CreatePlainFig},            // 12
-    {"fig.heptagon.name", CreatePlainFig},           // 13
-    {"fig.octagon.name", CreatePlainFig},            // 14
-    {"fig.star5.name", CreatePlainFig},              // 15
-    {"fig.star6.name", CreatePlainFig},              // 16
-    {"fig.star7.name", CreatePlainFig},              // 17
-    {"fig.rtriangle.name", CreatePlainFig},          // 18
-    {"fig.ltriangle.name", CreatePlainFig},          // 19
-    {"fig.cross.name", CreatePlainFig},              // 20
-    {"fig.3dbox.name", CreatePlainFig},              // 21
-    {"fig.rrect.name", CreatePlainFig},              // 22
-    {"fig.rsquare.name", CreatePlainFig},            // 23
-    {"fig.45SingleArrow.name", CreateArrow},         // 24
-    {"fig.60SingleArrow.name", CreateArrow},         // 25
-    {"fig.fancyArrow.name", CreateArrow},            // 26
-    {"fig.45DoubleArrow.name", CreateArrow},         // 27
-    {"fig.60DoubleArrow.name", CreateArrow},         // 28
-    {"fig.parallelogram.name", CreatePlainFig},      // 29
-    {"fig.diamond.name", CreatePlainFig},            // 30
-    {"fig.edge.name", CreatePlainFig},               // 31
-    {"fig.line.edge.name", CreatePlainFig},          // 32
-    {"fig.linkline.edge.name", CreatePlainFig},      // 33
-    {"fig.link.edge.name", CreatePlainFig},          // 34
+    {"fig.line.name", CreateLine},             // 0
+    {"fig.linkline.name", CreatePolyline},         // 1
+    {"fig.circle.name", CreateEllipseFig},        // 2
+    {"fig.rect.name", CreateRectFig},             // 3
+    {"fig.text.name", CreateTextFig},             // 4
+    {"fig.element.name", CreateElementFig},       // 5
+    {"fig.group.name", CreateRectFig},            // 6
+    {"fig.node.name", CreateRectFig},             // 7
+    {"fig.port.name", CreatePortFig},             // 8
+    {"fig.triangle.name", CreatePolygonFig},      // 9
+    {"fig.square.name", CreatePolygonFig},        // 10
+    {"fig.pentagon.name", CreatePolygonFig},      // 11
+    {"fig.hexagon.name", CreatePolygonFig},       // 12
+    {"fig.heptagon.name", CreatePolygonFig},      // 13
+    {"fig.octagon.name", CreatePolygonFig},       // 14
+    {"fig.star5.name", CreatePolygonFig},         // 15
+    {"fig.star6.name", CreatePolygonFig},         // 16
+    {"fig.star7.name", CreatePolygonFig},         // 17
+    {"fig.rtriangle.name", CreatePolygonFig},     // 18
+    {"fig.ltriangle.name", CreatePolygonFig},     // 19
+    {"fig.cross.name", CreateCrossFig},           // 20
+    {"fig.3dbox.name", CreateRectFig},            // 21
+    {"fig.rrect.name", CreateRoundRectFig},       // 22
+    {"fig.rsquare.name", CreateRoundRectFig},     // 23
+    {"fig.45SingleArrow.name", CreateArrow},    // 24
+    {"fig.60SingleArrow.name", CreateArrow},    // 25
+    {"fig.fancyArrow.name", CreateArrow},       // 26
+    {"fig.45DoubleArrow.name", CreateArrow},    // 27
+    {"fig.60DoubleArrow.name", CreateArrow},    // 28
+    {"fig.parallelogram.name", CreateParallelogramFig}, // 29
+    {"fig.diamond.name", CreatePolygonFig},       // 30
+    {"fig.edge.name", CreateRectFig},             // 31
+    {"fig.line.edge.name", CreateRectFig},        // 32
+    {"fig.linkline.edge.name", CreateRectFig},    // 33
+    {"fig.link.edge.name", CreateRectFig},        // 34
     // The arrow connectors are named like the arrows of 24 to 28.
-    {"fig.45SingleArrow.name", CreatePlainFig},      // 35
-    {"fig.60SingleArrow.name", CreatePlainFig},      // 36
-    {"fig.fancyArrow.name", CreatePlainFig},         // 37
-    {"fig.45DoubleArrow.name", CreatePlainFig},      // 38
-    {"fig.60DoubleArrow.name", CreatePlainFig},      // 39
+    {"fig.45SingleArrow.name", CreateRectFig},    // 35
+    {"fig.60SingleArrow.name", CreateRectFig},    // 36
+    {"fig.fancyArrow.name", CreateRectFig},       // 37
+    {"fig.45DoubleArrow.name", CreateRectFig},    // 38
+    {"fig.60DoubleArrow.name", CreateRectFig},    // 39
 };
 
 }  // namespace
@@ -231,5 +283,18 @@ bool XFigFactory::ReadFig(XDataInputStream& in, XReadContext& context, XFig*& fi
 
 XConnObject* XFigFactory::CreateConnObject(int kind) const
 {
-    return nullptr;
+    try {
+        switch (kind) {
+        case XConnObject::PlainKind: return new XConnObject();
+        case XConnObject::PortDescKind: return new XPortDesc();
+        case XConnObject::PortContainerKind: return new XPortContainer();
+        case XConnObject::LinkKind: return new XLink();
+        case XConnObject::DirPortDescKind: return new XDirPortDesc();
+        case XConnObject::DirPortContainerKind: return new XDirPortContainer();
+        case XConnObject::DirLinkKind: return new XDirLink();
+        default: return nullptr;
+        }
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
 }

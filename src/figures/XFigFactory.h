@@ -47,7 +47,8 @@ public:
     // type or a damaged record; nothing is kept of a figure that failed.
     bool ReadFig(XDataInputStream& in, XReadContext& context, XFig*& fig) const;
 
-    // A new connection object of the stored kind (empty, to be read), or null for a kind that has no class.
+    // A new connection object of kind 0 to 6 (empty, unnamed, to be read), reference count 0; null for any other
+    // kind or when storage runs out.
     XConnObject* CreateConnObject(int kind) const;
 
 private:

@@ -7,7 +7,10 @@
 #include "figures/XConnectConstrain.h"
 #include "figures/XFig.h"
 #include "figures/XFigFactory.h"
+#include "figures/XPortContainer.h"
+#include "figures/XPortDesc.h"
 #include "figures/XReadContext.h"
+#include "figures/kinds/XNodeFig.h"
 #include "text/XTextTable.h"
 
 X_IMPLEMENT_CLASS(XFigLayer, XLayer)
@@ -179,7 +182,19 @@ bool XFigLayer::Read(XDataInputStream& in, XReadContext& context)
     return true;
 }
 
+bool XFigLayer::AcceptsLink(XConnectConstrain* constrain, XPortDesc* from, XPortDesc* to)
+{
+    return HoldsPort(from) && HoldsPort(to);
+}
+
 void XFigLayer::OnConnected(XConnectConstrain* constrain, XConnObject* link) {}
+
+bool XFigLayer::HoldsPort(const XPortDesc* port) const
+{
+    const XFig* fig = port != nullptr ? FindFigByConnObject(port->GetOwner()) : nullptr;
+    return fig != nullptr && fig->IsKindOf(XNodeFig::ClassInfo())
+           && static_cast<const XNodeFig*>(fig)->FindPort(port) != nullptr;
+}
 
 int XFigLayer::GetLayerCounter()
 {

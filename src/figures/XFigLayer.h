@@ -43,6 +43,8 @@ public:
     // figure type and any damaged figure record.
     bool Read(XDataInputStream& in, XReadContext& context) override;
 
+    // Joins only ports of shapes in this layer, so that a connector never needs a shape that belongs to no layer.
+    bool AcceptsLink(XConnectConstrain* constrain, XPortDesc* from, XPortDesc* to) override;
     // Told of a new link by the constraint; connection objects that are not links add no figure.
     void OnConnected(XConnectConstrain* constrain, XConnObject* link) override;
 
@@ -53,6 +55,9 @@ public:
     static void SetLayerCounter(int value);
 
 private:
+    // Whether a shape of this layer carries the port `port`.
+    bool HoldsPort(const XPortDesc* port) const;
+
     XList<XFig*> figs;              // one reference held on each
     XPointerSet heldFigs;           // the figures of `figs`, so that adding one refuses a figure held already
     XConnectConstrain* constrain;   // owned, or null; this layer is registered as its listener

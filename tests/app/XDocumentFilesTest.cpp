@@ -17,6 +17,7 @@
 #include "figures/XGridLayer.h"
 #include "figures/XLayer.h"
 #include "figures/XRecordTestSupport.h"
+#include "figures/kinds/XRectFig.h"
 #include "widgets/XCanvasWindow.h"
 #include "widgets/XFolderWindow.h"
 #include "widgets/XPageWindow.h"
@@ -183,7 +184,7 @@ protected:
         for (int i = 0; i < 3; ++i) {
             XDrawing* drawing = PageOf(document, i)->GetDrawing();
             for (int f = 0; f <= i; ++f) {
-                auto* fig = new XFig(20 + 40 * f, 30 + 10 * i, 60, 40);
+                auto* fig = new XRectFig(20 + 40 * f, 30 + 10 * i, 60, 40);
                 fig->SetName("figure");
                 fig->SetText("文字 text");
                 drawing->AddFig(fig);
@@ -196,7 +197,7 @@ protected:
             drawing->AddLayer(plain);
             XLayer* upper = XFigFactory::Instance().CreateLayer(XLayer::FigType);
             drawing->AddLayer(upper);
-            upper->AddFig(new XFig(100, 100, 10, 10 + i));
+            upper->AddFig(new XRectFig(100, 100, 10, 10 + i));
         }
         document->GetProject()->RenamePage(1, "Plan 平面图");
         document->GetProject()->SwitchPage(1);
@@ -383,7 +384,7 @@ TEST_F(DocumentFiles, AFigureOfImpossibleGeometryIsRefusedWithoutATrace)
     for (const Case& c : cases) {
         // Written with no window: painting the hostile figures is what must never happen.
         std::unique_ptr<XProject> written(XProject::NewDocument());
-        auto* fig = new XFig(far - 300, far - 200, 300, 200);
+        auto* fig = new XRectFig(far - 300, far - 200, 300, 200);
         fig->SetPen(XPen(XColour::Black(), 2.0, XPen::Dash));
         fig->SetText("文字 text");
         c.shape(*fig);

@@ -9,6 +9,7 @@
 #include "figures/XLayer.h"
 #include "figures/XPageLayer.h"
 #include "figures/XRecordTestSupport.h"
+#include "figures/kinds/XRectFig.h"
 
 #include <gtest/gtest.h>
 
@@ -165,7 +166,7 @@ TEST(Page, WritingAndReadingRestoresNameGeometryAndDrawing)
     g.scrollX = 120;
     g.scrollY = 64;
     XHeldPage page(new XPage("第1页", g));
-    page->GetDrawing()->AddFig(new XFig(10, 20, 30, 40));
+    page->GetDrawing()->AddFig(new XRectFig(10, 20, 30, 40));
     const XByteArray bytes = Written(*page);
 
     XHeldPage read(new XPage);

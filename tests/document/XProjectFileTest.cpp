@@ -11,6 +11,7 @@
 #include "figures/XDrawing.h"
 #include "figures/XFigLayer.h"
 #include "figures/XRecordTestSupport.h"
+#include "figures/kinds/XRectFig.h"
 #include "support/StreamTestSupport.h"
 #include "text/XTextTable.h"
 
@@ -351,7 +352,7 @@ TEST_F(ProjectFileOnDisk, ASavedFileLoadsAndTheSaveMarksTheDocumentSaved)
 TEST_F(ProjectFileOnDisk, EditedThroughCommandsSavedAndReadAgainGivesTheSameBytesAndUndoGivesTheOriginal)
 {
     std::unique_ptr<XProject> document(XProject::NewDocument());
-    document->GetPage(0)->GetDrawing()->AddFig(new XFig(10, 20, 30, 40));
+    document->GetPage(0)->GetDrawing()->AddFig(new XRectFig(10, 20, 30, 40));
     const int counter = XFigLayer::GetLayerCounter();
     const XByteArray original = DocumentBytes(*document);
 

@@ -14,6 +14,7 @@
 #include "figures/XPageLayer.h"
 #include "figures/XReadContext.h"
 #include "figures/XRecordTestSupport.h"
+#include "figures/kinds/XRectFig.h"
 #include "text/XTextTable.h"
 
 namespace {
@@ -22,7 +23,7 @@ using DrawingPtr = std::unique_ptr<XDrawing>;
 
 XFig* RichFig(double x, double y)
 {
-    auto* fig = new XFig(x, y, 120, 60);
+    auto* fig = new XRectFig(x, y, 120, 60);
     fig->Rotate(-15);
     XArray<double> dashes;
     dashes.Append(6.0);
@@ -63,7 +64,7 @@ DrawingPtr SampleDrawing()
     XLayer* lower = XFigFactory::Instance().CreateLayer(XLayer::FigType);
     drawing->AddLayer(lower);
     lower->AddFig(RichFig(10, 20));
-    lower->AddFig(new XFig(300, 40, 50, 50));
+    lower->AddFig(new XRectFig(300, 40, 50, 50));
     XFig* locked = RichFig(-40, 500);
     locked->SetLocked(true);
     locked->SetShadow(false);

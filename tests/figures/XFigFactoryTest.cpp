@@ -43,23 +43,34 @@ TEST(XFigFactory, EveryTypeIdHasItsLocalisedName)
     EXPECT_TRUE(factory.GetTypeName(40).IsEmpty());
 }
 
-TEST(XFigFactory, EveryTypeIdGivesAFigurePlacedByTheBox)
+namespace {
+
+// The box of a figure made from (10, 20, 30, 40) without defaults: the polyline starts empty, a block arrow's axis
+// runs through the middle of the box (its outline comes with Initialize), a port is a small box on the point, and
+// the polygon kinds (9 to 20, 29, 30) have no vertices, hence no box, until they are initialised.
+XRect MadeBox(int type)
 {
-    // The kinds that are not boxes place themselves by it: the polyline starts empty and a block arrow's axis
-    // runs through the middle of the box (its outline comes with Initialize).
-    auto expectedRect = [](int type) {
-        if (type == 1) {
-            return XRect(0, 0, 0, 0);
-        }
-        if (type >= 24 && type <= 28) {
-            return XRect(10, 40, 30, 0);
-        }
-        return XRect(10, 20, 30, 40);
-    };
+    if (type == 1) {
+        return XRect(0, 0, 0, 0);
+    }
+    if (type >= 24 && type <= 28) {
+        return XRect(10, 40, 30, 0);
+    }
+    if (type == 8) {
+        return XRect(8, 18, 4, 4);
+    }
+    const bool polygon = (type >= 9 && type <= 20) || type == 29 || type == 30;
+    return polygon ? XRect(0, 0, 0, 0) : XRect(10, 20, 30, 40);
+}
+
+}  // namespace
+
+TEST(XFigFactory, EveryTypeIdGivesAFigureWithTheBox)
+{
     for (int type = 0; type < XFigFactory::typeCount; ++type) {
         FigPtr fig(XFigFactory::Instance().CreateFig(type, 10, 20, 30, 40, false));
         ASSERT_NE(fig, nullptr) << "type " << type;
-        EXPECT_EQ(fig->GetRect(), expectedRect(type)) << "type " << type;
+        EXPECT_EQ(fig->GetRect(), MadeBox(type)) << "type " << type;
         EXPECT_EQ(fig->GetRefCount(), 0);
     }
 }

@@ -13,6 +13,7 @@
 #include "figures/XFigFactory.h"
 #include "figures/XReadContext.h"
 #include "figures/XRecordTestSupport.h"
+#include "figures/kinds/XRectFig.h"
 
 namespace {
 
@@ -156,20 +157,37 @@ TEST(XFigRecord, DragHiddenIsNeitherStoredNorRestored)
     EXPECT_FALSE(copy->IsDragHidden());
 }
 
-TEST(XFigRecord, ConnectionObjectWithoutStoredFormIsWrittenAsNone)
+TEST(XFigRecord, ConnectionObjectIsStoredAfterItsKind)
 {
     FigPtr fig = NewFig();
-    fig->SetConnObject(new XConnObject());
+    fig->SetConnObject(new XConnObject("named"));
     const XByteArray bytes = Stored(*fig);
-    EXPECT_EQ(Hex(XByteArray(bytes.Data() + bytes.Length() - 4, 4)), "FF FF FF FF");
+    const XByteArray object = Stored(*fig->GetConnObject());
+    const int kindOffset = bytes.Length() - object.Length() - 4;
+    EXPECT_EQ(Hex(XByteArray(bytes.Data() + kindOffset, 4)), "00 00 00 00");
+    FigPtr copy = NewFig();
+    ASSERT_TRUE(ReadFig(bytes, *copy));
+    ASSERT_NE(copy->GetConnObject(), nullptr);
+    EXPECT_STREQ(copy->GetConnObject()->GetName().CStr(), "named");
+    EXPECT_EQ(copy->GetConnObject()->GetRefCount(), 1);
 }
 
 TEST(XFigRecord, UnknownConnectionObjectKindIsRefused)
 {
     const XByteArray bytes = Stored(*NewFig());
-    for (int32_t kind : {0, 1, 2, 3, 4, 5, 6, 7, -2, INT32_MAX}) {
+    for (int32_t kind : {7, 8, -2, INT32_MAX, INT32_MIN}) {
         FigPtr copy = NewFig();
         EXPECT_FALSE(ReadFig(PatchedInt32(bytes, bytes.Length() - 4, kind), *copy)) << "kind " << kind;
+    }
+}
+
+TEST(XFigRecord, KnownConnectionObjectKindWithoutItsRecordIsRefused)
+{
+    const XByteArray bytes = Stored(*NewFig());
+    for (int32_t kind = 0; kind <= 6; ++kind) {
+        FigPtr copy = NewFig();
+        EXPECT_FALSE(ReadFig(PatchedInt32(bytes, bytes.Length() - 4, kind), *copy)) << "kind " << kind;
+        EXPECT_EQ(copy->GetConnObject(), nullptr);
     }
 }
 
@@ -401,7 +419,8 @@ TEST(XFigFactoryRecord, StoredTypesWithoutAKindOfTheirOwnAreRefused)
 
 TEST(XFigFactoryRecord, FigEntryRoundTripAndEmptyEntry)
 {
-    FigPtr fig = RichFig();
+    FigPtr fig(new XRectFig(10.5, -20.25, 120, 80));
+    fig->SetName("方框 box");
     const XByteArray bytes = Written([&](XDataOutputStream& out) {
         XFigFactory::Instance().WriteFig(out, fig.get());
         XFigFactory::Instance().WriteFig(out, nullptr);

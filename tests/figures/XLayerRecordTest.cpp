@@ -13,6 +13,7 @@
 #include "figures/XPageLayer.h"
 #include "figures/XReadContext.h"
 #include "figures/XRecordTestSupport.h"
+#include "figures/kinds/XRectFig.h"
 
 namespace {
 
@@ -131,8 +132,8 @@ TEST_F(XLayerRecord, FigLayerStoresCounterAndFiguresBottomToTop)
 {
     XFigLayer layer(nullptr);
     layer.SetName("L");
-    XFig* lower = new XFig(1, 2, 3, 4);
-    XFig* upper = new XFig(5, 6, 7, 8);
+    XFig* lower = new XRectFig(1, 2, 3, 4);
+    XFig* upper = new XRectFig(5, 6, 7, 8);
     lower->SetName("lower");
     upper->SetName("upper");
     layer.AddFig(lower);
@@ -167,7 +168,7 @@ TEST_F(XLayerRecord, FigLayerSkipsEmptyEntries)
     const XByteArray bytes = Written([&](XDataOutputStream& out) {
         layer.XLayer::Write(out);
         out.WriteInt32(3).WriteInt32(3).WriteInt32(-1).WriteInt32(XFig::rectType);
-        XFig(0, 0, 5, 5).Write(out);
+        XRectFig(0, 0, 5, 5).Write(out);
         out.WriteInt32(-1);
     });
     XFigLayer copy(nullptr);
@@ -185,7 +186,7 @@ TEST_F(XLayerRecord, FigLayerRefusesImpossibleCountsCountersAndTypes)
         return Written([&](XDataOutputStream& out) {
             layer.XLayer::Write(out);
             out.WriteInt32(counter).WriteInt32(count).WriteInt32(type);
-            XFig(0, 0, 5, 5).Write(out);
+            XRectFig(0, 0, 5, 5).Write(out);
         });
     };
     struct Case
@@ -239,7 +240,7 @@ TEST_F(XLayerRecord, EveryTruncationOfEachLayerTypeIsRefused)
     XPageLayer page;
     XGridLayer grid;
     XFigLayer figs(nullptr);
-    figs.AddFig(new XFig(0, 0, 10, 10));
+    figs.AddFig(new XRectFig(0, 0, 10, 10));
     XLayer* layers[] = {&page, &grid, &figs};
     for (XLayer* layer : layers) {
         const XByteArray bytes = Stored(*layer);

@@ -9,9 +9,14 @@
 #include <vector>
 
 #include "core/XByteArray.h"
+#include "figures/XConnObject.h"
 #include "figures/XDrawing.h"
 #include "figures/XFig.h"
 #include "figures/XLayer.h"
+#include "figures/XPortContainer.h"
+#include "figures/XPortDesc.h"
+#include "figures/kinds/XNodeFig.h"
+#include "figures/kinds/XPortFig.h"
 #include "support/StreamTestSupport.h"
 
 // `bytes` with `len` bytes at `pos` replaced by `data`.
@@ -45,6 +50,27 @@ inline XByteArray Prefix(const XByteArray& bytes, int len)
     return XByteArray(bytes.Data(), len);
 }
 
+// The ids a figure's record holds, in the order it writes them: the figure, its connection object (and a port
+// descriptor's owner), then those of each port of a connectable shape.
+inline std::vector<int32_t> FigIdsInWriteOrder(const XFig& fig)
+{
+    std::vector<int32_t> ids{fig.GetId()};
+    if (const XConnObject* object = fig.GetConnObject()) {
+        ids.push_back(object->GetId());
+        if (object->IsKindOf(XPortDesc::ClassInfo())) {
+            const XPortContainer* owner = static_cast<const XPortDesc*>(object)->GetOwner();
+            ids.push_back(owner != nullptr ? owner->GetId() : 0);
+        }
+    }
+    if (fig.IsKindOf(XNodeFig::ClassInfo())) {
+        for (const XPortFig* port : static_cast<const XNodeFig&>(fig).GetPorts()) {
+            const std::vector<int32_t> portIds = FigIdsInWriteOrder(*port);
+            ids.insert(ids.end(), portIds.begin(), portIds.end());
+        }
+    }
+    return ids;
+}
+
 // The ids a drawing writes, in the order it writes them: each layer, then the figures of a figure layer.
 inline std::vector<int32_t> IdsInWriteOrder(const XDrawing& drawing)
 {
@@ -52,7 +78,8 @@ inline std::vector<int32_t> IdsInWriteOrder(const XDrawing& drawing)
     for (const XLayer* layer : drawing.GetLayers()) {
         ids.push_back(layer->GetId());
         for (const XFig* fig : layer->GetFigs()) {
-            ids.push_back(fig->GetId());
+            const std::vector<int32_t> figIds = FigIdsInWriteOrder(*fig);
+            ids.insert(ids.end(), figIds.begin(), figIds.end());
         }
     }
     return ids;

@@ -192,7 +192,6 @@ TEST(CanvasWindow, PaintsDeskShadowPaperGridAndFiguresOnScreen)
     const wxRect area(host.canvas->GetScreenPosition(), host.canvas->GetClientSize());
     const wxImage shot = Screenshot(area);
     ASSERT_TRUE(shot.IsOk());
-    shot.SaveFile("/tmp/canvas-test.png", wxBITMAP_TYPE_PNG);
     EXPECT_EQ(XPageLayer::defaultDeskColour, At(shot, 10, 10));
     EXPECT_EQ(XPageLayer::paperShadowColour, At(shot, 40 + 400 + 3, 30 + 150));
     EXPECT_EQ(XColour(255, 255, 255), At(shot, 40 + 8, 30 + 8));
@@ -265,7 +264,8 @@ TEST(CanvasWindow, ALibraryShapeLivesInTheDrawingOnlyWhileThePointerIsOverTheCan
     ASSERT_EQ(1, controller->GetFigs().Count());
     XFig* fig = host.canvas->GetDroppedFig();
     ASSERT_NE(nullptr, fig);
-    EXPECT_EQ(XRect(32, 32, 128, 128), fig->GetRect());
+    // The dropped 128 x 128 box, less a grid step at the top and the bottom as every new rectangle.
+    EXPECT_EQ(XRect(32, 48, 128, 96), fig->GetRect());
     EXPECT_TRUE(fig->ShowsTooltip());
 
     // Further motion over the canvas keeps the same figure.

@@ -6,6 +6,7 @@
 #include "figures/XDrawing.h"
 #include "figures/XFig.h"
 #include "figures/XFigLayer.h"
+#include "figures/kinds/XRectFig.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -22,7 +23,7 @@ TEST(ProjectWithoutDisplay, IsMadeEditedSavedAndReadWithoutTheWindowSystem)
     ASSERT_FALSE(wxAppConsole::GetInstance() != nullptr && wxAppConsole::GetInstance()->IsGUI());
 
     std::unique_ptr<XProject> document(XProject::NewDocument());
-    document->GetPage(0)->GetDrawing()->AddFig(new XFig(10, 20, 30, 40));
+    document->GetPage(0)->GetDrawing()->AddFig(new XRectFig(10, 20, 30, 40));
     document->AddPage();
     document->AddPage();
     document->RenamePage(1, "平面图");

@@ -1,0 +1,25 @@
+#include "figures/kinds/XPolygonState.h"
+
+X_IMPLEMENT_CLASS(XPolygonState, XGeomState)
+
+XPolygonState::XPolygonState(const XGeomState& base, const XArray<XPoint>& points)
+    : XGeomState(base.x, base.y, base.w, base.h, base.cx, base.cy, base.transform), points(points)
+{
+}
+
+bool XPolygonState::IsEqual(const XGeomState* other) const
+{
+    if (!XGeomState::IsEqual(other)) {
+        return false;
+    }
+    const XArray<XPoint>& theirs = static_cast<const XPolygonState*>(other)->points;
+    if (theirs.Count() != points.Count()) {
+        return false;
+    }
+    for (int i = 0; i < points.Count(); ++i) {
+        if (!(theirs[i] == points[i])) {
+            return false;
+        }
+    }
+    return true;
+}
