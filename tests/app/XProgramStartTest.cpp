@@ -27,6 +27,8 @@ namespace
 {
 constexpr int screenWidth = 1400;
 constexpr int screenHeight = 900;
+// A loaded machine (a parallel test run) can take many seconds to bring a window manager up.
+constexpr int managerWait = 30000;
 
 bool OnPath(const std::string& program)
 {
@@ -106,11 +108,12 @@ protected:
                 manager = Spawn({"openbox"}, {"DISPLAY=" + display}, managerLog);
             }
             return X("xprop -root _NET_SUPPORTING_WM_CHECK").find("window id") != std::string::npos;
-        });
+        }, managerWait);
         std::ifstream log(managerLog);
         const std::string logged((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
         std::remove(managerLog.c_str());
-        ASSERT_TRUE(managed) << "openbox did not start on " << display << ": " << logged;
+        ASSERT_TRUE(managed) << "openbox did not start on " << display << ": " << logged
+                             << X("xprop -root _NET_SUPPORTING_WM_CHECK");
         errors = ::testing::TempDir() + "quorel-start-" + std::to_string(getpid()) + ".err";
     }
 
