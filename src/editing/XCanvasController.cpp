@@ -5,6 +5,7 @@
 #include "editing/XCmdManager.h"
 #include "editing/XCommand.h"
 #include "editing/XEditContext.h"
+#include "editing/XSelection.h"
 #include "editing/XTool.h"
 #include "editing/XToolStack.h"
 #include "figures/XDrawing.h"
@@ -20,11 +21,13 @@ XCanvasController::XCanvasController(XCanvasView* view, XDrawing* drawing, XCmdM
     : view(view),
       drawing(drawing),
       history(history),
+      selection(nullptr),
       tools(new XToolStack(this)),
       hoverFig(nullptr),
       cursorLocked(false)
 {
     drawing->IncRef();
+    selection = new XSelection(this);
     SetTool(XEditContext::Get().GetTool());
 }
 
@@ -35,6 +38,7 @@ XCanvasController::~XCanvasController()
         XEditContext::Get().SetCurrentController(nullptr);
     }
     hoverFig = nullptr;
+    delete selection;
     delete tools;
     drawing->Release();
 }
@@ -46,6 +50,7 @@ void XCanvasController::OnMouseDown(XMouseEvent& event)
     if (view != nullptr) {
         view->HoldPointer();
     }
+    selection->OnMouseDown(event);
     tools->OnMouseDown(event);
 }
 
@@ -56,6 +61,7 @@ void XCanvasController::OnMouseUp(XMouseEvent& event)
     }
     XEditContext::Get().SetCurrentController(this);
     ToCanvas(event);
+    selection->OnMouseUp(event);
     tools->OnMouseUp(event);
 }
 
@@ -65,6 +71,7 @@ void XCanvasController::OnMouseMove(XMouseEvent& event)
     ToCanvas(event);
     TrackHover(event);
     UpdateTooltip();
+    selection->OnMouseMove(event);
     tools->OnMouseMove(event);
 }
 
@@ -72,6 +79,7 @@ void XCanvasController::OnMouseDoubleClick(XMouseEvent& event)
 {
     ToCanvas(event);
     XEditContext::Get().SetCurrentController(this);
+    selection->OnMouseDoubleClick(event);
     tools->OnMouseDoubleClick(event);
 }
 
@@ -134,6 +142,7 @@ void XCanvasController::PaintContent(XPainter& painter)
     painter.SetLogicalOrigin(scrollX, scrollY);
     drawing->Paint(painter);
     tools->Paint(painter);
+    selection->PaintHandles(painter);
 }
 
 void XCanvasController::Paint(wxDC& dc)

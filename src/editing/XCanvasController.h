@@ -1,6 +1,6 @@
-// The hub of editing on one page while a window shows it: holds the page's drawing, owns the tool stack,
-// receives every pointer event of its view, tracks the figure under the pointer, hands events on to the tools,
-// paints the view and passes commands to the document's history. The view is known only through XCanvasView.
+// The hub of editing on one page while a window shows it: holds the page's drawing, owns the selection and the
+// tool stack, receives every pointer event of its view, tracks the figure under the pointer, hands events on to
+// the selection and then the tools, paints the view and passes commands to the document's history. The view is known only through XCanvasView.
 #pragma once
 
 #include "core/XList.h"
@@ -17,6 +17,7 @@ class XCommand;
 class XDrawing;
 class XFig;
 class XPainter;
+class XSelection;
 class XTool;
 class XToolStack;
 
@@ -31,7 +32,7 @@ public:
     XCanvasController(XCanvasView* view, XDrawing* drawing, XCmdManager* history);
     XCanvasController(const XCanvasController&) = delete;
     XCanvasController& operator=(const XCanvasController&) = delete;
-    // Deletes the tool stack and lets go of the drawing; stops being the edit context's current controller first.
+    // Deletes the selection and the tool stack and lets go of the drawing; stops being the edit context's current controller first.
     ~XCanvasController() override;
 
     // Entry points for the view: the event arrives in client pixels and reaches the tools in canvas
@@ -47,6 +48,7 @@ public:
 
     XCanvasView* GetView() const { return view; }
     XDrawing* GetDrawing() const { return drawing; }
+    XSelection* GetSelection() const { return selection; }
     XToolStack* GetTools() const { return tools; }
     XCmdManager* GetHistory() const { return history; }
     XFig* GetHoverFig() const { return hoverFig; }
@@ -106,6 +108,7 @@ private:
     XCanvasView* view;        // not owned; the view owns this controller; may be null
     XDrawing* drawing;        // the page's, one reference held; released by the destructor
     XCmdManager* history;     // the document's, not owned; the document outlives its views; may be null
+    XSelection* selection;    // owned; deleted before the drawing is let go of
     XToolStack* tools;        // owned
     XFig* hoverFig;           // the figure under the pointer at the last motion, not owned; cleared by RemoveFig
     XString tooltip;          // the tooltip the view shows

@@ -28,6 +28,7 @@ XDrawing::~XDrawing()
 {
     current = nullptr;
     for (XLayer* layer : layers) {
+        layer->RemoveRemovalListener(this);
         layer->Release();
     }
 }
@@ -46,7 +47,30 @@ void XDrawing::PutOnTop(XLayer* layer)
     layer->IncRef();
     layers.Append(layer);
     layer->AddOwner(owner);
+    layer->AddRemovalListener(this);
     current = layer;
+}
+
+void XDrawing::AddRemovalListener(XFigRemovalListener* listener)
+{
+    if (listener != nullptr && !removalListeners.Contains(listener)) {
+        removalListeners.Append(listener);
+    }
+}
+
+void XDrawing::RemoveRemovalListener(XFigRemovalListener* listener)
+{
+    removalListeners.Remove(listener);
+}
+
+void XDrawing::OnFigRemoved(XFig* fig)
+{
+    const XList<XFigRemovalListener*> told(removalListeners);
+    for (XFigRemovalListener* listener : told) {
+        if (removalListeners.Contains(listener)) {
+            listener->OnFigRemoved(fig);
+        }
+    }
 }
 
 void XDrawing::SetCurrentLayer(XLayer* layer)

@@ -7,6 +7,7 @@
 #include "core/XObject.h"
 #include "core/XPoint.h"
 #include "core/XString.h"
+#include "figures/XFigRemovalListener.h"
 
 class XDataInputStream;
 class XDataOutputStream;
@@ -15,7 +16,7 @@ class XLayer;
 class XPainter;
 class XReadContext;
 
-class XDrawing : public XObject
+class XDrawing : public XObject, public XFigRemovalListener
 {
     X_DECLARE_CLASS(XDrawing)
     X_DECLARE_POOLED(XDrawing)
@@ -25,7 +26,7 @@ public:
     explicit XDrawing(const void* owner = nullptr);
     XDrawing(const XDrawing&) = delete;
     XDrawing& operator=(const XDrawing&) = delete;
-    // Releases every layer.
+    // Stops listening to its layers and releases them.
     ~XDrawing() override;
 
     // Puts the layer on top, records the owner with it and makes it current. A null layer, one already in the
@@ -38,6 +39,13 @@ public:
     XLayer* FindLayer(const XString& name) const;
     const XList<XLayer*>& GetLayers() const { return layers; }
     const void* GetOwner() const { return owner; }
+
+    // Told whenever any layer of the drawing lets go of a figure, whichever way it leaves (a command working on
+    // the layer, the controller, undo). Each listener is added once and must remove itself before it dies.
+    void AddRemovalListener(XFigRemovalListener* listener);
+    void RemoveRemovalListener(XFigRemovalListener* listener);
+    // A layer of this drawing lets go of `fig`: the drawing's listeners are told.
+    void OnFigRemoved(XFig* fig) override;
 
     // Every layer from the bottom.
     void Paint(XPainter& painter);
@@ -68,7 +76,8 @@ private:
     // Stacks a layer that AddLayer's checks have passed.
     void PutOnTop(XLayer* layer);
 
-    XList<XLayer*> layers;  // bottom first; one reference held on each
+    XList<XLayer*> layers;  // bottom first; one reference held on each; the drawing listens to each
+    XList<XFigRemovalListener*> removalListeners;  // not owned; each removes itself before it dies
     XLayer* current;        // one of `layers`, or null
     const void* owner;      // opaque owner token, not owned
 };

@@ -78,17 +78,20 @@ void XFigLayer::RemoveFig(XFig* fig)
 {
     if (heldFigs.Remove(fig)) {
         figs.Remove(fig);
+        NotifyRemoved(fig);
         fig->DecRef();
     }
 }
 
 void XFigLayer::RemoveAllFigs()
 {
-    for (XFig* fig : figs) {
-        fig->DecRef();
-    }
+    const XList<XFig*> removed(figs);
     figs.Clear();
     heldFigs.Clear();
+    for (XFig* fig : removed) {
+        NotifyRemoved(fig);
+        fig->DecRef();
+    }
 }
 
 XFig* XFigLayer::FigAt(const XPoint& p) const

@@ -3,6 +3,7 @@
 #include "core/XDataInputStream.h"
 #include "core/XDataOutputStream.h"
 #include "core/XLegacyText.h"
+#include "figures/XFigRemovalListener.h"
 #include "figures/XReadContext.h"
 
 X_IMPLEMENT_CLASS(XLayer, XObject)
@@ -25,6 +26,29 @@ void XLayer::Paint(XPainter& painter)
 }
 
 void XLayer::DoPaint(XPainter& painter) {}
+
+void XLayer::AddRemovalListener(XFigRemovalListener* listener)
+{
+    if (listener != nullptr && !removalListeners.Contains(listener)) {
+        removalListeners.Append(listener);
+    }
+}
+
+void XLayer::RemoveRemovalListener(XFigRemovalListener* listener)
+{
+    removalListeners.Remove(listener);
+}
+
+void XLayer::NotifyRemoved(XFig* fig)
+{
+    // A copy: a listener may remove itself, or one told later, while it is told.
+    const XList<XFigRemovalListener*> told(removalListeners);
+    for (XFigRemovalListener* listener : told) {
+        if (removalListeners.Contains(listener)) {
+            listener->OnFigRemoved(fig);
+        }
+    }
+}
 
 void XLayer::AddFig(XFig* fig) {}
 

@@ -11,6 +11,7 @@
 #include "core/XString.h"
 
 class XConnObject;
+class XFigRemovalListener;
 class XDataInputStream;
 class XDataOutputStream;
 class XFig;
@@ -65,6 +66,11 @@ public:
     void SetStoredFlag(uint8_t value) { storedFlag = value; }
     int GetLayerType() const { return layerType; }
 
+    // Told of every figure the layer lets go of (not of those released when the layer itself dies); each
+    // listener is added once and must remove itself before it dies.
+    void AddRemovalListener(XFigRemovalListener* listener);
+    void RemoveRemovalListener(XFigRemovalListener* listener);
+
     // The owners (drawing owners) the layer has been added under; no duplicates, null ignored.
     void AddOwner(const void* owner);
     const XList<const void*>& GetOwners() const { return owners; }
@@ -72,7 +78,11 @@ public:
 protected:
     XLayer(const XString& name, int layerType);
 
+    // Tells the removal listeners, in the order they were added, that `fig` is leaving the layer.
+    void NotifyRemoved(XFig* fig);
+
 private:
+    XList<XFigRemovalListener*> removalListeners;  // not owned; each removes itself before it dies
     XList<const void*> owners;  // opaque owner tokens (canvas controllers), not owned, compared only
     XString name;
     bool hidden;

@@ -6,6 +6,7 @@
 #include "editing/XCanvasController.h"
 #include "editing/XCanvasCursors.h"
 #include "editing/XEditContext.h"
+#include "editing/XSelection.h"
 #include "figures/XFig.h"
 #include "figures/XFigFactory.h"
 #include "figures/XMouseEvent.h"
@@ -59,6 +60,7 @@ bool XCanvasWindow::Create(wxWindow* parent, XDrawing* drawing, XCmdManager* his
     SetBackgroundColour(*wxWHITE);
 
     controller = new XCanvasController(this, drawing, history);
+    controller->GetSelection()->AddListener(this);
     XEditContext::Get().SetCurrentController(controller);
     return true;
 }

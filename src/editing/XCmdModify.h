@@ -1,0 +1,34 @@
+// The undo step of a handle drag: the figure's geometry before and after the drag. The drag has already changed
+// the figure when the command reaches the history, so running it the first time changes nothing; redo and undo
+// put back the saved states.
+#pragma once
+
+#include "core/XMemPool.h"
+#include "editing/XCommand.h"
+
+class XFig;
+class XGeomState;
+
+class XCmdModify : public XCommand
+{
+    X_DECLARE_CLASS(XCmdModify)
+    X_DECLARE_POOLED(XCmdModify)
+
+public:
+    // Holds one reference on `fig` and takes both states (neither null).
+    XCmdModify(XFig* fig, XGeomState* before, XGeomState* after);
+    ~XCmdModify() override;
+
+    void Do() override;
+    void Redo() override;
+    void Undo() override;
+
+    XFig* GetFig() const { return fig; }
+    const XGeomState* GetBefore() const { return before; }
+    const XGeomState* GetAfter() const { return after; }
+
+private:
+    XFig* fig;            // one reference held, released by the destructor
+    XGeomState* before;   // owned
+    XGeomState* after;    // owned
+};

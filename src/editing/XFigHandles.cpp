@@ -1,0 +1,109 @@
+#include "editing/XFigHandles.h"
+
+#include "editing/XCmdModify.h"
+#include "figures/XFig.h"
+#include "figures/XGeomState.h"
+
+XFigHandles::XFigHandles(XFig* fig)
+    : fig(fig),
+      savedTransform(fig->GetTransform()),
+      pen(XPen::Default()),
+      fill(XFill::Default()),
+      dragStart(nullptr)
+{
+    pen.SetJoin(XPen::JoinBevel);
+    pen.SetCap(XPen::CapSquare);
+}
+
+XFigHandles::~XFigHandles()
+{
+    if (dragStart != nullptr) {
+        dragStart->Release();
+    }
+}
+
+void XFigHandles::OnMouseDown(XMouseEvent& event)
+{
+    savedTransform = fig->GetTransform();
+    fig->OnMouseDown(event);
+}
+
+void XFigHandles::OnMouseUp(XMouseEvent& event)
+{
+    fig->OnMouseUp(event);
+}
+
+void XFigHandles::OnMouseMove(XMouseEvent& event)
+{
+    fig->OnMouseMove(event);
+}
+
+void XFigHandles::OnMouseEnter(XMouseEvent& event)
+{
+    fig->OnMouseEnter(event);
+}
+
+void XFigHandles::OnMouseLeave(XMouseEvent& event)
+{
+    fig->OnMouseLeave(event);
+}
+
+void XFigHandles::OnMouseDoubleClick(XMouseEvent& event)
+{
+    fig->OnMouseDoubleClick(event);
+}
+
+bool XFigHandles::IsOnFigureOrHandle(double x, double y)
+{
+    return Contains(XPoint(x, y));
+}
+
+bool XFigHandles::Contains(const XPoint& p)
+{
+    return fig->HitTest(p.x, p.y) || IsOnHandle(p.x, p.y);
+}
+
+XRect XFigHandles::GetBounds() const
+{
+    const XRect r = fig->GetRect();
+    return XRect(r.x - boundsMargin, r.y - boundsMargin, r.width + 2 * boundsMargin, r.height + 2 * boundsMargin);
+}
+
+void XFigHandles::StartDrag()
+{
+    savedTransform = fig->GetTransform();
+    if (dragStart != nullptr) {
+        dragStart->Release();
+    }
+    dragStart = fig->SaveGeometry();
+}
+
+XCommand* XFigHandles::FinishDrag()
+{
+    XGeomState* before = dragStart;
+    dragStart = nullptr;
+    if (before == nullptr) {
+        return nullptr;
+    }
+    XGeomState* after = fig->SaveGeometry();
+    if (after == nullptr || before->IsEqual(after)) {
+        before->Release();
+        if (after != nullptr) {
+            after->Release();
+        }
+        return nullptr;
+    }
+    return new XCmdModify(fig, before, after);
+}
+
+const XColour& XFigHandles::MarkColour() const
+{
+    static const XColour marks = markColour;
+    static const XColour locked = lockedColour;
+    return fig->IsLocked() ? locked : marks;
+}
+
+XRect XFigHandles::HandleSquare(double px, double py)
+{
+    return XRect(px - halfHandle, py - halfHandle, handleSize, handleSize);
+}
