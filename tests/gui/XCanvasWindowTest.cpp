@@ -4,6 +4,7 @@
 #include "document/XPage.h"
 #include "editing/XCanvasController.h"
 #include "editing/XEditContext.h"
+#include "editing/XSelection.h"
 #include "editing/XSelectionEvent.h"
 #include "editing/XTestTool.h"
 #include "editing/XToolStack.h"
@@ -11,6 +12,7 @@
 #include "figures/XFig.h"
 #include "figures/XFigLayer.h"
 #include "figures/XPageLayer.h"
+#include "figures/kinds/XLineFig.h"
 #include "widgets/XCanvasWindow.h"
 #include "widgets/XPageRuler.h"
 
@@ -204,6 +206,48 @@ TEST(CanvasWindow, PaintsDeskShadowPaperGridAndFiguresOnScreen)
         if (At(shot, x, 30 + 200) != XColour(255, 255, 255))
             ++gridColumns;
     EXPECT_GE(gridColumns, int(400 / XEditContext::Get().GetGridSize()) - 2);
+}
+
+TEST(CanvasWindow, SelectedFiguresShowTheirHandlesOverTheFigures)
+{
+    XCanvasHost host;
+    XCanvasController* controller = host.canvas->GetController();
+    auto* box = new XFig(100, 80, 60, 40);
+    box->SetFill(XFill(XColour(255, 0, 0)));
+    auto* locked = new XFig(250, 80, 60, 40);
+    locked->SetLocked(true);
+    auto* line = new XLineFig(120, 200, 300, 250);
+    auto* plain = new XFig(100, 300, 60, 40);
+    for (XFig* fig : std::vector<XFig*>{box, locked, line, plain})
+        controller->AddFig(fig);
+    controller->GetSelection()->Select(box, true);
+    controller->GetSelection()->Select(locked, false);
+    controller->GetSelection()->Select(line, false);
+    ASSERT_TRUE(host.WaitShown());
+
+    const XColour green(0, 255, 0);
+    const XColour grey(192, 192, 192);
+    // The window settles and the screen shows the paint only after a while on a loaded machine.
+    WaitFor([] { return false; }, 1500);
+    const wxRect area(host.canvas->GetScreenPosition(), host.canvas->GetClientSize());
+    const wxImage shot = Screenshot(area);
+    ASSERT_TRUE(shot.IsOk());
+    // Inside the squares of the corners and side middles, off the figures' outlines.
+    EXPECT_EQ(green, At(shot, 98, 78));
+    EXPECT_EQ(green, At(shot, 128, 78));
+    EXPECT_EQ(green, At(shot, 162, 122));
+    EXPECT_EQ(grey, At(shot, 248, 78));
+    EXPECT_EQ(green, At(shot, 302, 252));
+    // The handle outline is black, the figure under the handles still red, the unselected figure has none.
+    EXPECT_EQ(XColour(0, 0, 0), At(shot, 96, 78));
+    EXPECT_EQ(XColour(255, 0, 0), At(shot, 130, 100));
+    EXPECT_NE(green, At(shot, 98, 298));
+
+    // Taken off the page, the figure loses its marks with it.
+    controller->RemoveFig(box);
+    EXPECT_FALSE(controller->GetSelection()->IsSelected(box));
+    EXPECT_EQ(2, controller->GetSelection()->GetCount());
+    box->Release();
 }
 
 TEST(CanvasWindow, ASimulatedClickReachesTheToolsInCanvasCoordinates)
