@@ -227,10 +227,14 @@ TEST(CanvasWindow, SelectedFiguresShowTheirHandlesOverTheFigures)
 
     const XColour green(0, 255, 0);
     const XColour grey(192, 192, 192);
-    // The window settles and the screen shows the paint only after a while on a loaded machine.
-    WaitFor([] { return false; }, 1500);
-    const wxRect area(host.canvas->GetScreenPosition(), host.canvas->GetClientSize());
-    const wxImage shot = Screenshot(area);
+    // The canvas's own paint, caught in a bitmap: what reaches the screen lags behind on a loaded display.
+    const wxSize size = host.canvas->GetClientSize();
+    wxBitmap bitmap(size.x, size.y, 24);
+    {
+        wxMemoryDC memory(bitmap);
+        controller->PaintWindow(memory);
+    }
+    const wxImage shot = bitmap.ConvertToImage();
     ASSERT_TRUE(shot.IsOk());
     // Inside the squares of the corners and side middles, off the figures' outlines.
     EXPECT_EQ(green, At(shot, 98, 78));
