@@ -147,6 +147,7 @@ void XEditContext::SetDefaultArrows(int start, int end)
 {
     defaultStartArrow = start;
     defaultEndArrow = end;
+    XFigDefaults::Instance().SetArrows(start, end);
 }
 
 int XEditContext::GetDefaultAntialias() const

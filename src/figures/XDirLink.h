@@ -13,4 +13,7 @@ public:
     explicit XDirLink(const XString& name = XString());
 
     int GetKind() const override;
+    // The link connector with the default styles, the fixed tooltip "src->des" shown, and a filled head at the
+    // destination's end: the end when `from` is the source, else the start.
+    XEdgeFig* CreateFig() override;
 };

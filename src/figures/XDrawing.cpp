@@ -211,6 +211,6 @@ bool XDrawing::Read(XDataInputStream& in)
     if (!Read(in, context)) {
         return false;
     }
-    context.ResolveReferences();
-    return true;
+    // A connector naming what is not there (or not a shape and a port of it) refuses the whole drawing.
+    return context.ResolveReferences() || in.Reject();
 }

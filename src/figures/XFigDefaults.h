@@ -40,6 +40,14 @@ public:
     // Toolkit alignment bits; centred both ways (0x900) until set.
     int GetTextAlign() const { return textAlign; }
     void SetTextAlign(int value) { textAlign = value; }
+    // Arrow-head kinds new straight and orthogonal connectors take at their start and end; 0 or -1 is none.
+    int GetStartArrow() const { return startArrow; }
+    int GetEndArrow() const { return endArrow; }
+    void SetArrows(int start, int end)
+    {
+        startArrow = start;
+        endArrow = end;
+    }
     // Page units between grid lines.
     double GetGridStep() const { return gridStep; }
     void SetGridStep(double value) { gridStep = value; }
@@ -53,4 +61,6 @@ private:
     XColour textColour = XColour::DefaultText();
     int textAlign;
     double gridStep = defaultGridStep;
+    int startArrow = 0;
+    int endArrow = 0;
 };

@@ -16,13 +16,17 @@
 #include "figures/XLayer.h"
 #include "figures/XPageLayer.h"
 #include "figures/XReadContext.h"
+#include "figures/kinds/XArrowEdgeFig.h"
 #include "figures/kinds/XArrowFig.h"
 #include "figures/kinds/XCrossFig.h"
 #include "figures/kinds/XElementFig.h"
 #include "figures/kinds/XEllipseFig.h"
+#include "figures/kinds/XLineEdgeFig.h"
 #include "figures/kinds/XLineFig.h"
+#include "figures/kinds/XLinkEdgeFig.h"
 #include "figures/kinds/XParallelogramFig.h"
 #include "figures/kinds/XPolygonFig.h"
+#include "figures/kinds/XPolylineEdgeFig.h"
 #include "figures/kinds/XPolylineFig.h"
 #include "figures/kinds/XPortFig.h"
 #include "figures/kinds/XRectFig.h"
@@ -96,6 +100,27 @@ XFig* CreateArrow(int type, double x, double y, double w, double h)
     return new XArrowFig(type, x, y + h / 2, x + w, y + h / 2);
 }
 
+XFig* CreateLineEdge(int type, double x, double y, double w, double h)
+{
+    return new XLineEdgeFig(x, y, w, h);
+}
+
+XFig* CreatePolylineEdge(int type, double x, double y, double w, double h)
+{
+    return new XPolylineEdgeFig(x, y, w, h);
+}
+
+// A link connector starts at the box's corner with no size; its link places it.
+XFig* CreateLinkEdge(int type, double x, double y, double w, double h)
+{
+    return new XLinkEdgeFig(x, y);
+}
+
+XFig* CreateArrowEdge(int type, double x, double y, double w, double h)
+{
+    return new XArrowEdgeFig(type, x, y, w, h);
+}
+
 struct XTypeEntry
 {
     const char* nameKey;
@@ -137,15 +162,15 @@ const XTypeEntry typeTable[XFigFactory::typeCount] = {
     {"fig.parallelogram.name", CreateParallelogramFig}, // 29
     {"fig.diamond.name", CreatePolygonFig},       // 30
     {"fig.edge.name", CreateRectFig},             // 31
-    {"fig.line.edge.name", CreateRectFig},        // 32
-    {"fig.linkline.edge.name", CreateRectFig},    // 33
-    {"fig.link.edge.name", CreateRectFig},        // 34
+    {"fig.line.edge.name", CreateLineEdge},       // 32
+    {"fig.linkline.edge.name", CreatePolylineEdge}, // 33
+    {"fig.link.edge.name", CreateLinkEdge},       // 34
     // The arrow connectors are named like the arrows of 24 to 28.
-    {"fig.45SingleArrow.name", CreateRectFig},    // 35
-    {"fig.60SingleArrow.name", CreateRectFig},    // 36
-    {"fig.fancyArrow.name", CreateRectFig},       // 37
-    {"fig.45DoubleArrow.name", CreateRectFig},    // 38
-    {"fig.60DoubleArrow.name", CreateRectFig},    // 39
+    {"fig.45SingleArrow.name", CreateArrowEdge},  // 35
+    {"fig.60SingleArrow.name", CreateArrowEdge},  // 36
+    {"fig.fancyArrow.name", CreateArrowEdge},     // 37
+    {"fig.45DoubleArrow.name", CreateArrowEdge},  // 38
+    {"fig.60DoubleArrow.name", CreateArrowEdge},  // 39
 };
 
 }  // namespace

@@ -7,9 +7,11 @@
 #include "figures/XConnectConstrain.h"
 #include "figures/XFig.h"
 #include "figures/XFigFactory.h"
+#include "figures/XLink.h"
 #include "figures/XPortContainer.h"
 #include "figures/XPortDesc.h"
 #include "figures/XReadContext.h"
+#include "figures/kinds/XEdgeFig.h"
 #include "figures/kinds/XNodeFig.h"
 #include "text/XTextTable.h"
 
@@ -190,7 +192,18 @@ bool XFigLayer::AcceptsLink(XConnectConstrain* constrain, XPortDesc* from, XPort
     return HoldsPort(from) && HoldsPort(to);
 }
 
-void XFigLayer::OnConnected(XConnectConstrain* constrain, XConnObject* link) {}
+void XFigLayer::OnConnected(XConnectConstrain* constrain, XConnObject* link)
+{
+    if (link == nullptr || !link->IsKindOf(XLink::ClassInfo())) {
+        return;
+    }
+    XEdgeFig* edge = static_cast<XLink*>(link)->CreateEdgeFig(this);
+    if (edge == nullptr) {
+        return;
+    }
+    AddFig(edge);
+    edge->UpdateEnds();
+}
 
 bool XFigLayer::HoldsPort(const XPortDesc* port) const
 {

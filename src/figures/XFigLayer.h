@@ -45,7 +45,8 @@ public:
 
     // Joins only ports of shapes in this layer, so that a connector never needs a shape that belongs to no layer.
     bool AcceptsLink(XConnectConstrain* constrain, XPortDesc* from, XPortDesc* to) override;
-    // Told of a new link by the constraint; connection objects that are not links add no figure.
+    // Told of a new link by the constraint: the link's connector is added on top and placed on its ports.
+    // Connection objects that are not links add no figure.
     void OnConnected(XConnectConstrain* constrain, XConnObject* link) override;
 
     XConnectConstrain* GetConstrain() const { return constrain; }

@@ -2,8 +2,14 @@
 
 #include "core/XDataInputStream.h"
 #include "core/XDataOutputStream.h"
+#include "figures/XFigFactory.h"
+#include "figures/XLayer.h"
+#include "figures/XPortContainer.h"
 #include "figures/XPortDesc.h"
 #include "figures/XReadContext.h"
+#include "figures/kinds/XEdgeFig.h"
+#include "figures/kinds/XLineEdgeFig.h"
+#include "figures/kinds/XNodeFig.h"
 
 X_IMPLEMENT_CLASS(XLink, XConnObject)
 X_IMPLEMENT_POOLED(XLink, 10)
@@ -59,6 +65,45 @@ bool XLink::Init(XConnectConstrain* constrain, XPortDesc* start, XPortDesc* end)
     start->SetConnected(true);
     end->SetConnected(true);
     return true;
+}
+
+XEdgeFig* XLink::CreateEdgeFig(XLayer* layer)
+{
+    if (layer == nullptr || from == nullptr || to == nullptr) {
+        return nullptr;
+    }
+    XFig* held = layer->FindFigByConnObject(this);
+    if (held != nullptr && held->IsKindOf(XEdgeFig::ClassInfo())) {
+        return static_cast<XEdgeFig*>(held);
+    }
+    // Only shapes the layer holds: a connector attached to a shape of no layer would outlive nothing it needs.
+    auto nodeOf = [layer](const XPortDesc* port) -> XNodeFig* {
+        XFig* fig = layer->FindFigByConnObject(port->GetOwner());
+        return fig != nullptr && fig->IsKindOf(XNodeFig::ClassInfo()) ? static_cast<XNodeFig*>(fig) : nullptr;
+    };
+    XNodeFig* startNode = nodeOf(from);
+    XNodeFig* endNode = nodeOf(to);
+    XPortFig* startPort = startNode != nullptr ? startNode->FindPort(from) : nullptr;
+    XPortFig* endPort = endNode != nullptr ? endNode->FindPort(to) : nullptr;
+    if (startPort == nullptr || endPort == nullptr) {
+        return nullptr;
+    }
+    XEdgeFig* edge = CreateFig();
+    if (edge == nullptr) {
+        return nullptr;
+    }
+    edge->SetStartPort(startPort);
+    edge->SetEndPort(endPort);
+    edge->SetStartFig(startNode);
+    edge->SetEndFig(endNode);
+    edge->SetConnObject(this);
+    return edge;
+}
+
+XEdgeFig* XLink::CreateFig()
+{
+    XFig* fig = XFigFactory::Instance().CreateFig(XLineEdgeFig::lineEdgeType, 0, 0, 0, 0, true);
+    return static_cast<XEdgeFig*>(fig);
 }
 
 void XLink::Hold(XPortDesc*& end, XPortDesc* port)

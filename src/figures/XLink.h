@@ -5,6 +5,8 @@
 #include "figures/XConnObject.h"
 
 class XConnectConstrain;
+class XEdgeFig;
+class XLayer;
 class XPortDesc;
 
 class XLink : public XConnObject
@@ -25,6 +27,13 @@ public:
     // Joins `from` to `to` when each accepts the other: keeps both ends and marks both connected. False, and
     // nothing changes, otherwise.
     bool Init(XConnectConstrain* constrain, XPortDesc* from, XPortDesc* to);
+
+    // The connector of this link in `layer`: the one the layer holds already, or a new one (reference count 0,
+    // the caller adds it) attached to the ports of both ends and carrying this link. Null when the layer holds
+    // no connectable shape with an end's port, or when storage runs out.
+    virtual XEdgeFig* CreateEdgeFig(XLayer* layer);
+    // A new connector of the link's kind with the default styles, ends free; null when storage runs out.
+    virtual XEdgeFig* CreateFig();
 
     XPortDesc* GetFrom() const { return from; }
     XPortDesc* GetTo() const { return to; }

@@ -31,7 +31,21 @@ void XReadContext::AddReference(ReferenceKind kind, int32_t storedId, const XCla
     if (kind < 0 || kind >= referenceKindCount || storedId == 0 || expected == nullptr || !setter) {
         return;
     }
-    pending[kind].push_back(XPendingReference{storedId, expected, std::move(setter)});
+    pending[kind].push_back(XPendingReference{storedId, expected,
+                                              [setter = std::move(setter)](XObject* target) {
+                                                  setter(target);
+                                                  return true;
+                                              },
+                                              false});
+}
+
+void XReadContext::AddRequiredReference(ReferenceKind kind, int32_t storedId, const XClassInfo* expected,
+                                        ReferenceCheck check)
+{
+    if (kind < 0 || kind >= referenceKindCount || storedId == 0 || expected == nullptr || !check) {
+        return;
+    }
+    pending[kind].push_back(XPendingReference{storedId, expected, std::move(check), true});
 }
 
 int XReadContext::GetPendingCount() const
@@ -43,7 +57,7 @@ int XReadContext::GetPendingCount() const
     return int(count);
 }
 
-void XReadContext::ResolveReferences()
+bool XReadContext::ResolveReferences()
 {
     for (auto& list : pending) {
         // A setter may record further references (a holder registering with its target); those wait for the
@@ -52,11 +66,16 @@ void XReadContext::ResolveReferences()
         current.swap(list);
         for (const XPendingReference& reference : current) {
             XObject* target = FindObject(reference.storedId);
-            if (target != nullptr && target->IsKindOf(reference.expected)) {
-                reference.setter(target);
+            const bool found = target != nullptr && target->IsKindOf(reference.expected);
+            if ((!found || !reference.check(target)) && reference.required) {
+                for (auto& rest : pending) {
+                    rest.clear();
+                }
+                return false;
             }
         }
     }
+    return true;
 }
 
 void XReadContext::Clear()

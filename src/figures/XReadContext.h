@@ -31,6 +31,9 @@ public:
     // Called with the target once it is known to have the expected class; the holder re-links through its own
     // setter, so it can register with the target.
     using ReferenceSetter = std::function<void(XObject* target)>;
+    // For a reference the file cannot do without: sets it and answers whether the holder accepts the target
+    // (a connector refuses a port that is not on its shape).
+    using ReferenceCheck = std::function<bool(XObject* target)>;
 
     // Groups (and other records holding records) may nest this deep; deeper input is refused.
     static constexpr int maxDepth = 64;
@@ -51,13 +54,18 @@ public:
     // Records a reference to be filled in by ResolveReferences. A stored id of 0 (no reference), a null class or
     // an empty setter records nothing.
     void AddReference(ReferenceKind kind, int32_t storedId, const XClassInfo* expected, ReferenceSetter setter);
+    // Records a reference that must resolve: a stored id other than 0 whose target is missing, of another class
+    // or refused by `check` makes ResolveReferences fail. A stored id of 0 records nothing.
+    void AddRequiredReference(ReferenceKind kind, int32_t storedId, const XClassInfo* expected,
+                              ReferenceCheck check);
     int GetPendingCount() const;
 
     // Looks up every pending reference, kind by kind in the order of ReferenceKind and within a kind in the order
     // recorded, and calls its setter when the target exists and has the expected class (IsKindOf); otherwise the
     // reference stays empty. The pending lists are emptied. Call it only after the whole read succeeded: the
-    // objects of a failed read may be gone already.
-    void ResolveReferences();
+    // objects of a failed read may be gone already. False as soon as a required reference fails (the rest are
+    // dropped unresolved); the caller refuses the read and discards what it read.
+    bool ResolveReferences();
     // Forgets the id map and every pending reference, for a read that failed.
     void Clear();
 
@@ -72,7 +80,8 @@ private:
     {
         int32_t storedId;
         const XClassInfo* expected;  // static class record; records live for the whole process
-        ReferenceSetter setter;
+        ReferenceCheck check;        // answers false only for a refused required reference
+        bool required;
     };
 
     // Keyed by the stored id as an unsigned value, so that negative ids hash like any other.

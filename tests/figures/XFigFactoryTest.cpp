@@ -47,11 +47,20 @@ namespace {
 
 // The box of a figure made from (10, 20, 30, 40) without defaults: the polyline starts empty, a block arrow's axis
 // runs through the middle of the box (its outline comes with Initialize), a port is a small box on the point, and
-// the polygon kinds (9 to 20, 29, 30) have no vertices, hence no box, until they are initialised.
+// the polygon kinds (9 to 20, 29, 30) have no vertices, hence no box, until they are initialised. A connector's
+// box is its path's: the orthogonal one starts empty, the link connector is a point, an arrow connector draws the
+// outline of its block arrow at once.
 XRect MadeBox(int type)
 {
-    if (type == 1) {
+    if (type == 1 || type == 33) {
         return XRect(0, 0, 0, 0);
+    }
+    if (type == 34) {
+        return XRect(10, 20, 0, 0);
+    }
+    if (type >= 35) {
+        FigPtr arrow(XFigFactory::Instance().CreateFig(type - 11, 10, 20, 30, 40, true));
+        return arrow->GetRect();
     }
     if (type >= 24 && type <= 28) {
         return XRect(10, 40, 30, 0);
@@ -118,7 +127,7 @@ TEST(XFigFactory, ArrowRunsAcrossTheMiddleOfTheBoxAndIsOutlinedWithTheDefaults)
 
 TEST(XFigFactory, IdsWithoutAKindOfTheirOwnGiveARectangle)
 {
-    for (int type : {3, 7, 21, 31, 34, 99, 40, -2, 1 << 30}) {
+    for (int type : {3, 7, 21, 31, 99, 40, -2, 1 << 30}) {
         FigPtr fig(XFigFactory::Instance().CreateFig(type, 0, 0, 10, 10, false));
         ASSERT_NE(fig, nullptr) << "type " << type;
         EXPECT_EQ(fig->GetType(), 3) << "type " << type;

@@ -408,8 +408,8 @@ TEST(XFigRecord, AnyFontDescriptionIsKeptAndTheRestOfTheRecordReads)
 
 TEST(XFigFactoryRecord, StoredTypesWithoutAKindOfTheirOwnAreRefused)
 {
-    // The link connector (34) and the ids built silently as rectangles would misread every following record.
-    for (int type : {34, 7, 21, 31, 40, 99, -2}) {
+    // The ids built silently as rectangles would misread every following record.
+    for (int type : {7, 21, 31, 40, 99, -2}) {
         EXPECT_EQ(XFigFactory::Instance().CreateStoredFig(type), nullptr) << "type " << type;
     }
     FigPtr rect(XFigFactory::Instance().CreateStoredFig(XFig::rectType));

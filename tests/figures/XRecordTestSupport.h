@@ -13,8 +13,10 @@
 #include "figures/XDrawing.h"
 #include "figures/XFig.h"
 #include "figures/XLayer.h"
+#include "figures/XLink.h"
 #include "figures/XPortContainer.h"
 #include "figures/XPortDesc.h"
+#include "figures/kinds/XEdgeFig.h"
 #include "figures/kinds/XNodeFig.h"
 #include "figures/kinds/XPortFig.h"
 #include "support/StreamTestSupport.h"
@@ -50,17 +52,38 @@ inline XByteArray Prefix(const XByteArray& bytes, int len)
     return XByteArray(bytes.Data(), len);
 }
 
+inline int32_t IdOf(const XObject* object)
+{
+    return object != nullptr ? object->GetId() : 0;
+}
+
 // The ids a figure's record holds, in the order it writes them: the figure, its connection object (and a port
-// descriptor's owner), then those of each port of a connectable shape.
+// descriptor's owner, a link's two ends), then those of each port of a connectable shape, or a connector's
+// shapes and ports followed by its path's.
 inline std::vector<int32_t> FigIdsInWriteOrder(const XFig& fig)
 {
     std::vector<int32_t> ids{fig.GetId()};
     if (const XConnObject* object = fig.GetConnObject()) {
         ids.push_back(object->GetId());
         if (object->IsKindOf(XPortDesc::ClassInfo())) {
-            const XPortContainer* owner = static_cast<const XPortDesc*>(object)->GetOwner();
-            ids.push_back(owner != nullptr ? owner->GetId() : 0);
+            ids.push_back(IdOf(static_cast<const XPortDesc*>(object)->GetOwner()));
         }
+        if (object->IsKindOf(XLink::ClassInfo())) {
+            const auto* link = static_cast<const XLink*>(object);
+            ids.push_back(IdOf(link->GetFrom()));
+            ids.push_back(IdOf(link->GetTo()));
+        }
+    }
+    if (fig.IsKindOf(XEdgeFig::ClassInfo())) {
+        const auto& edge = static_cast<const XEdgeFig&>(fig);
+        for (const XObject* end : {static_cast<const XObject*>(edge.GetStartFig()),
+                                   static_cast<const XObject*>(edge.GetStartPort()),
+                                   static_cast<const XObject*>(edge.GetEndFig()),
+                                   static_cast<const XObject*>(edge.GetEndPort())}) {
+            ids.push_back(IdOf(end));
+        }
+        const std::vector<int32_t> pathIds = FigIdsInWriteOrder(*edge.GetPath());
+        ids.insert(ids.end(), pathIds.begin(), pathIds.end());
     }
     if (fig.IsKindOf(XNodeFig::ClassInfo())) {
         for (const XPortFig* port : static_cast<const XNodeFig&>(fig).GetPorts()) {

@@ -40,7 +40,7 @@ TEST(XRectFig, LibraryPreviewLosesTwoUnitsAndHasNoPorts)
 
 TEST(XRectFig, IdsWithoutAKindOfTheirOwnAreRectangles)
 {
-    for (int type : {3, 7, 21, 31, 34, 99}) {
+    for (int type : {3, 7, 21, 31, 99}) {
         XHeldFig<XFig> fig = HoldFig(XFigFactory::Instance().CreateFig(type, 0, 0, 10, 10, false));
         ASSERT_NE(fig, nullptr);
         EXPECT_TRUE(fig->IsKindOf(XRectFig::ClassInfo())) << "type " << type;
