@@ -29,6 +29,7 @@ constexpr int screenWidth = 1400;
 constexpr int screenHeight = 900;
 // A loaded machine (a parallel test run) can take many seconds to bring a window manager up.
 constexpr int managerWait = 30000;
+constexpr int serverAttempts = 5;
 
 bool OnPath(const std::string& program)
 {
@@ -87,19 +88,12 @@ protected:
                 GTEST_SKIP() << tool << " is not installed: the start under a window manager is not tried";
             }
         }
-        int pipeEnds[2];
-        ASSERT_EQ(0, pipe(pipeEnds));
-        const std::string screen = std::to_string(screenWidth) + "x" + std::to_string(screenHeight) + "x24";
-        server = Spawn({"Xvfb", "-displayfd", std::to_string(keptDescriptor), "-screen", "0", screen, "-nolisten",
-                        "tcp"},
-                       {}, "/dev/null", pipeEnds[1]);
-        close(pipeEnds[1]);
-        char number[16] = {};
-        const ssize_t got = read(pipeEnds[0], number, sizeof number - 1);
-        close(pipeEnds[0]);
-        ASSERT_GT(got, 0) << "Xvfb did not start";
-        display = ":" + std::string(number, size_t(got));
-        display.erase(display.find_last_not_of("\n") + 1);
+        // A server that picks its display itself can name one and then give up on it, when another server took
+        // that display at the same moment: it is started again until one stays.
+        for (int attempt = 0; attempt < serverAttempts && display.empty(); ++attempt) {
+            StartServer();
+        }
+        ASSERT_FALSE(display.empty()) << "Xvfb did not start";
         // Now and then a window manager started right after its server gives up at once; it is started again.
         const std::string managerLog = ::testing::TempDir() + "quorel-openbox-" + std::to_string(getpid()) + ".log";
         manager = Spawn({"openbox"}, {"DISPLAY=" + display}, managerLog);
@@ -131,6 +125,41 @@ protected:
             }
         }
         std::remove(errors.c_str());
+    }
+
+    // Starts a display server; `display` names it once it answers, and stays empty if it did not.
+    void StartServer()
+    {
+        int pipeEnds[2];
+        if (pipe(pipeEnds) != 0) {
+            return;
+        }
+        const std::string screen = std::to_string(screenWidth) + "x" + std::to_string(screenHeight) + "x24";
+        server = Spawn({"Xvfb", "-displayfd", std::to_string(keptDescriptor), "-screen", "0", screen, "-nolisten",
+                        "tcp"},
+                       {}, "/dev/null", pipeEnds[1]);
+        close(pipeEnds[1]);
+        char number[16] = {};
+        const ssize_t got = read(pipeEnds[0], number, sizeof number - 1);
+        close(pipeEnds[0]);
+        std::string named = got > 0 ? ":" + std::string(number, size_t(got)) : std::string();
+        named.erase(named.find_last_not_of("\n") + 1);
+        bool exited = false;
+        bool answers = false;
+        WaitFor([&] {
+            exited = waitpid(server, nullptr, WNOHANG) == server;
+            answers = !exited && !named.empty() && !Output("DISPLAY=" + named + " xprop -root 2>/dev/null").empty();
+            return exited || answers;
+        }, 5000);
+        if (answers) {
+            display = named;
+            return;
+        }
+        if (!exited && server > 0) {
+            kill(server, SIGTERM);
+            waitpid(server, nullptr, 0);
+        }
+        server = -1;
     }
 
     // Starts `arguments` with `environment` added, its standard error to `errorFile`, `keep` left open in it,
