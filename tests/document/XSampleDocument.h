@@ -5,6 +5,7 @@
 #include "document/XPage.h"
 #include "document/XProject.h"
 #include "figures/XDrawing.h"
+#include "figures/XFigLayer.h"
 #include "figures/XRecordTestSupport.h"
 #include "support/StreamTestSupport.h"
 
@@ -54,4 +55,18 @@ inline std::vector<int32_t> DocumentIds(const XProject& project)
         ids.insert(ids.end(), page.begin(), page.end());
     }
     return ids;
+}
+
+// Saves `document` at `path` and loads it into `read`; the two store the same bytes but for the ids. Layer names
+// count on, so both are written from the same counter.
+inline void ExpectSavedAndReadAlike(XProject& document, const XString& path, XProject& read)
+{
+    XString error;
+    const int counter = XFigLayer::GetLayerCounter();
+    ASSERT_TRUE(document.Save(path, error)) << error.CStr();
+    ASSERT_TRUE(read.Load(path, error)) << error.CStr();
+    XFigLayer::SetLayerCounter(counter);
+    const XByteArray saved = DocumentBytes(document);
+    XFigLayer::SetLayerCounter(counter);
+    EXPECT_TRUE(SameExceptIds(saved, DocumentIds(document), DocumentBytes(read), DocumentIds(read)));
 }

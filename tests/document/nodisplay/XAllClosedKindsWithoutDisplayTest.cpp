@@ -42,15 +42,9 @@ TEST(AllClosedKindsWithoutDisplay, AreSavedReadAgainAndDrawnIntoAPng)
 
     const std::string stem = ::testing::TempDir() + "quorel-all-kinds";
     const XString path((stem + ".xfd").c_str());
-    XString error;
-    const int counter = XFigLayer::GetLayerCounter();
-    ASSERT_TRUE(document->Save(path, error)) << error.CStr();
     XProject read;
-    ASSERT_TRUE(read.Load(path, error)) << error.CStr();
-    XFigLayer::SetLayerCounter(counter);
-    const XByteArray saved = DocumentBytes(*document);
-    XFigLayer::SetLayerCounter(counter);
-    EXPECT_TRUE(SameExceptIds(saved, DocumentIds(*document), DocumentBytes(read), DocumentIds(read)));
+    ExpectSavedAndReadAlike(*document, path, read);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
 
     XPage* page = read.GetPage(0);
     const XList<XFig*>& figs = page->GetDrawing()->GetFigs();
