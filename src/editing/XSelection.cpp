@@ -63,7 +63,7 @@ void XSelection::Select(XFig* fig, bool clearFirst)
         return;
     }
     if (clearFirst) {
-        controller->Refresh(GetBounds());
+        controller->Refresh(GetPaintBounds());
         RemoveAll();
     }
     Append(fig);
@@ -75,7 +75,7 @@ void XSelection::SelectAll(const XList<XFig*>& figs, bool clearFirst)
 {
     bool changed = false;
     if (clearFirst) {
-        controller->Refresh(GetBounds());
+        controller->Refresh(GetPaintBounds());
         RemoveAll();
         changed = true;
     }
@@ -153,6 +153,22 @@ XRect XSelection::GetBounds() const
     return bounds;
 }
 
+XRect XSelection::GetPaintBounds() const
+{
+    XRect bounds;
+    bool first = true;
+    for (XFigHandles* set : handles) {
+        const XRect r = XCanvasController::FigArea(set->GetFig());
+        if (first) {
+            bounds = r;
+            first = false;
+        } else {
+            bounds.Union(r);
+        }
+    }
+    return bounds;
+}
+
 void XSelection::HitInfo(double x, double y, XHitInfo& out) const
 {
     if (handles.Count() == 1) {
@@ -191,6 +207,11 @@ void XSelection::FinishHandleDrag()
     if (XCommand* cmd = handles.GetHead()->item->FinishDrag()) {
         controller->Execute(cmd);
     }
+}
+
+bool XSelection::CancelHandleDrag()
+{
+    return handles.Count() == 1 && handles.GetHead()->item->CancelDrag();
 }
 
 bool XSelection::Contains(const XPoint& p) const
