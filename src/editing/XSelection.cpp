@@ -62,9 +62,11 @@ void XSelection::Select(XFig* fig, bool clearFirst)
     if (fig == nullptr || (!clearFirst && IsSelected(fig))) {
         return;
     }
+    // The marks that go are repainted once they are gone: a repaint happens at once.
     if (clearFirst) {
-        controller->Refresh(GetPaintBounds());
+        const XRect old = GetPaintBounds();
         RemoveAll();
+        controller->Refresh(old);
     }
     Append(fig);
     controller->RefreshFig(fig);
@@ -75,8 +77,9 @@ void XSelection::SelectAll(const XList<XFig*>& figs, bool clearFirst)
 {
     bool changed = false;
     if (clearFirst) {
-        controller->Refresh(GetPaintBounds());
+        const XRect old = GetPaintBounds();
         RemoveAll();
+        controller->Refresh(old);
         changed = true;
     }
     for (XFig* fig : figs) {
