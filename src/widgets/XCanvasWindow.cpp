@@ -122,11 +122,8 @@ void XCanvasWindow::Repaint()
 
 void XCanvasWindow::RepaintArea(int x, int y, int width, int height)
 {
-    // The whole canvas is painted again, not only the area: painting the page's grid under a partial clip was
-    // seen to leave grid lines out beside the repainted area.
-    if (wxRect(x, y, width, height).Intersects(wxRect(GetClientSize()))) {
-        Repaint();
-    }
+    RefreshRect(wxRect(x, y, width, height), false);
+    Update();
 }
 
 void XCanvasWindow::GetScrollPosition(int& x, int& y) const

@@ -1,6 +1,6 @@
-// A page with a figure layer (with its connection rule), a history and a stand-in view, driven through the
-// controller's entry points as the canvas drives it: the fixture of the tool tests. The grid step is 10 with
-// snapping on; the edit context's switches are put back afterwards.
+// A page (paper with grid lines, then a figure layer with its connection rule), a history and a stand-in view,
+// driven through the controller's entry points as the canvas drives it: the fixture of the tool tests. The grid
+// step is 10 with snapping on; the edit context's switches are put back afterwards.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -19,6 +19,7 @@
 #include "figures/XFig.h"
 #include "figures/XFigFactory.h"
 #include "figures/XFigLayer.h"
+#include "figures/XPageLayer.h"
 #include "figures/XMouseEvent.h"
 #include "XFakeView.h"
 
@@ -62,6 +63,12 @@ protected:
         context.SetStatusSink(&status);
         tool().SetMode(XDefaultTool::selectMode);
         tool().GetDrawTool().SetFigType(XFig::rectType);
+        // As on a page: paper with a grid under the figures, its edges off whole pixels.
+        pageLayer = new XPageLayer;
+        pageLayer->SetGridLines(true);
+        pageLayer->SetPageOrigin(20.5, 15.5);
+        pageLayer->SetPageSize(360, 270);
+        controller.GetDrawing()->AddLayer(pageLayer);
         layer = new XFigLayer(new XConnectConstrain);
         controller.GetDrawing()->AddLayer(layer);
         context.SetCurrentController(&controller);
@@ -115,7 +122,8 @@ protected:
     XFakeView view;
     XCmdManager history;
     XCanvasController controller{&view, new XDrawing, &history};
-    XFigLayer* layer = nullptr;  // the drawing's, which holds it
+    XPageLayer* pageLayer = nullptr;  // the drawing's, which holds it
+    XFigLayer* layer = nullptr;       // the drawing's, which holds it
 
 private:
     double savedGrid = 0;
