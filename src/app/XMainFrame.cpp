@@ -10,6 +10,7 @@
 #include "document/XProject.h"
 #include "editing/XCanvasController.h"
 #include "editing/XCmdManager.h"
+#include "editing/XDefaultTool.h"
 #include "editing/XEditContext.h"
 #include "text/XTextTable.h"
 #include "widgets/XFolderWindow.h"
@@ -418,15 +419,25 @@ void XMainFrame::OnDrawingTool(wxCommandEvent& event)
     if (choice == nullptr) {
         return;
     }
-    XEditContext::Get().SetHandleMode(choice->handleMode);
+    XEditContext& context = XEditContext::Get();
+    context.SetHandleMode(choice->handleMode);
+    XDefaultTool* tool = context.GetDefaultTool();
+    tool->SetMode(uint8_t(choice->createMode));
+    if (choice->createMode == XToolChoice::createFigures) {
+        tool->GetDrawTool().SetFigType(choice->figType);
+    }
     // A click has ticked the button already; a command sent from elsewhere has not.
     if (!mainToolBar->GetToolToggled(choice->commandId)) {
         mainToolBar->ToggleTool(choice->commandId, true);
         mainToolBar->Refresh();
     }
-    if (XCanvasController* controller = XEditContext::Get().GetCurrentController()) {
+    if (XCanvasController* controller = context.GetCurrentController()) {
         controller->ResetTool();
         controller->Refresh();
+        // The status line says what a drag will draw rather than just "ready".
+        if (choice->createMode == XToolChoice::createFigures) {
+            context.ShowStatus(tool->GetStatusText());
+        }
     }
 }
 

@@ -1,5 +1,8 @@
 #include "editing/XCanvasController.h"
 
+#include <cmath>
+
+#include "core/XMatrix.h"
 #include "core/XString.h"
 #include "editing/XCanvasView.h"
 #include "editing/XCmdManager.h"
@@ -29,6 +32,9 @@ XCanvasController::XCanvasController(XCanvasView* view, XDrawing* drawing, XCmdM
     drawing->IncRef();
     selection = new XSelection(this);
     SetTool(XEditContext::Get().GetTool());
+    if (history != nullptr) {
+        history->AddListener(this);
+    }
 }
 
 XCanvasController::~XCanvasController()
@@ -36,6 +42,9 @@ XCanvasController::~XCanvasController()
     // The edit context must never point at a controller that is half gone.
     if (XEditContext::Get().GetCurrentController() == this) {
         XEditContext::Get().SetCurrentController(nullptr);
+    }
+    if (history != nullptr) {
+        history->RemoveListener(this);
     }
     hoverFig = nullptr;
     delete selection;
@@ -104,14 +113,49 @@ void XCanvasController::Refresh()
 
 void XCanvasController::Refresh(const XRect& area)
 {
-    Refresh();
+    if (view == nullptr) {
+        return;
+    }
+    int scrollX = 0;
+    int scrollY = 0;
+    view->GetScrollPosition(scrollX, scrollY);
+    const double left = std::floor(area.x) - 1 - scrollX;
+    const double top = std::floor(area.y) - 1 - scrollY;
+    const double right = std::ceil(area.GetRight()) + 1 - scrollX;
+    const double bottom = std::ceil(area.GetBottom()) + 1 - scrollY;
+    // A figure far off the page (or with a damaged box) is clamped to what a window can show at all.
+    constexpr double limit = 1 << 24;
+    const auto clamp = [](double v) { return std::isfinite(v) ? std::fmax(-limit, std::fmin(limit, v)) : 0.0; };
+    const int x = int(clamp(left));
+    const int y = int(clamp(top));
+    view->RepaintArea(x, y, int(clamp(right)) - x, int(clamp(bottom)) - y);
 }
 
 void XCanvasController::RefreshFig(XFig* fig)
 {
     if (fig != nullptr) {
-        Refresh();
+        Refresh(FigArea(fig));
     }
+}
+
+XRect XCanvasController::FigArea(const XFig* fig)
+{
+    const XRect r = fig->GetRect();
+    const XMatrix m = fig->GetFullTransform();
+    const XPoint corners[] = {
+        m.TransformPoint(XPoint(r.x, r.y)),
+        m.TransformPoint(XPoint(r.GetRight(), r.y)),
+        m.TransformPoint(XPoint(r.x, r.GetBottom())),
+        m.TransformPoint(XPoint(r.GetRight(), r.GetBottom())),
+        m.TransformPoint(fig->GetCenter()),
+    };
+    XRect area(corners[0].x, corners[0].y, 0, 0);
+    for (const XPoint& p : corners) {
+        area.Union(XRect(p.x, p.y, 0, 0));
+    }
+    const XPoint& shadow = fig->GetShadowOffset();
+    const double margin = figMargin + std::fabs(fig->GetPen().GetWidth()) + std::fmax(std::fabs(shadow.x), std::fabs(shadow.y));
+    return XRect(area.x - margin, area.y - margin, area.width + 2 * margin, area.height + 2 * margin);
 }
 
 void XCanvasController::PaintWindow(wxDC& dc)
@@ -170,7 +214,7 @@ const XList<XFig*>& XCanvasController::GetFigs() const
 void XCanvasController::AddFig(XFig* fig)
 {
     drawing->AddFig(fig);
-    Refresh();
+    RefreshFig(fig);
 }
 
 void XCanvasController::RemoveFig(XFig* fig)
@@ -179,7 +223,7 @@ void XCanvasController::RemoveFig(XFig* fig)
         hoverFig = nullptr;
     }
     drawing->RemoveFig(fig);
-    Refresh();
+    RefreshFig(fig);
 }
 
 void XCanvasController::SetTool(XTool* tool)
@@ -205,6 +249,26 @@ void XCanvasController::ResetTool()
     cursorLocked = false;
 }
 
+void XCanvasController::CancelTool()
+{
+    // A tool may drop its last reference while cancelling; each is held until all are done.
+    XList<XTool*> held(tools->GetTools());
+    for (XTool* tool : held) {
+        tool->IncRef();
+    }
+    bool cancelled = false;
+    for (auto* node = held.GetTail(); node != nullptr; node = node->prev) {
+        cancelled = node->item->Cancel() || cancelled;
+    }
+    ResetTool();
+    for (XTool* tool : held) {
+        tool->Release();
+    }
+    if (cancelled) {
+        Refresh();
+    }
+}
+
 void XCanvasController::Execute(XCommand* cmd)
 {
     if (history != nullptr) {
@@ -217,6 +281,13 @@ void XCanvasController::Execute(XCommand* cmd)
 void XCanvasController::Snap(XPoint& p) const
 {
     XEditContext::Get().Snap(p.x, p.y);
+}
+
+void XCanvasController::OnHistoryChanged(XCmdManager& changed, Change change)
+{
+    if (change == Change::undone || change == Change::redone) {
+        Refresh();
+    }
 }
 
 void XCanvasController::ToCanvas(XMouseEvent& event) const
@@ -247,7 +318,14 @@ void XCanvasController::TrackHover(XMouseEvent& event)
     if (fig != nullptr) {
         fig->OnMouseEnter(event);
     }
-    Refresh();
+    // Only the two figures change: their ports light up or go out.
+    if (hoverFig != nullptr && fig != nullptr) {
+        XRect area = FigArea(hoverFig);
+        area.Union(FigArea(fig));
+        Refresh(area);
+    } else {
+        RefreshFig(hoverFig != nullptr ? hoverFig : fig);
+    }
     hoverFig = fig;
 }
 

@@ -8,6 +8,7 @@
 #include "core/XPoint.h"
 #include "core/XRect.h"
 #include "core/XString.h"
+#include "editing/XHistoryListener.h"
 #include "figures/XMouseListener.h"
 
 class wxDC;
@@ -21,18 +22,22 @@ class XSelection;
 class XTool;
 class XToolStack;
 
-class XCanvasController : public XMouseListener
+class XCanvasController : public XMouseListener, public XHistoryListener
 {
     X_DECLARE_POOLED(XCanvasController)
 
 public:
+    // Room around a figure's box that its painting may need: pen, ports, arrow heads, handles, shadow.
+    static constexpr double figMargin = 24.0;
+
     // Edits `drawing` (not null; one reference held) shown in `view`, recording commands in `history`; view and
-    // history may be null.
+    // history may be null. The controller listens to the history so that undo and redo show at once.
     // The tool stack starts with the edit context's default tool.
     XCanvasController(XCanvasView* view, XDrawing* drawing, XCmdManager* history);
     XCanvasController(const XCanvasController&) = delete;
     XCanvasController& operator=(const XCanvasController&) = delete;
-    // Deletes the selection and the tool stack and lets go of the drawing; stops being the edit context's current controller first.
+    // Deletes the selection and the tool stack and lets go of the drawing; stops being the edit context's current
+    // controller and listening to the history first.
     ~XCanvasController() override;
 
     // Entry points for the view: the event arrives in client pixels and reaches the tools in canvas
@@ -61,10 +66,13 @@ public:
 
     // Asks for a full repaint of the visible canvas and has it done at once.
     void Refresh();
-    // Repaints everything too: there is no partial repaint.
+    // Repaints only `area` (canvas coordinates), grown by a pixel for antialiased edges.
     void Refresh(const XRect& area);
-    // Refresh() for a figure, nothing for null.
+    // Repaints the area the figure paints (FigArea); nothing for null.
     void RefreshFig(XFig* fig);
+    // The canvas area a figure paints: its box through its full transform, with its rotation centre, grown by
+    // figMargin, its pen width and its shadow offset.
+    static XRect FigArea(const XFig* fig);
 
     // The view's paint handler: the whole visible area onto the paint device context, buffered and put onto
     // the window in one step (through its Cairo context when the render mode is 1, else the device-context
@@ -88,6 +96,10 @@ public:
     void SetTool(XTool* tool);
     // Takes a finished top tool off the stack, makes sure the default tool is on it and unlocks the cursor.
     void ResetTool();
+    // Abandons whatever drag a tool has going (Escape, the pointer taken away, another controller made current):
+    // every tool on the stack puts back what it changed and records nothing; then ResetTool. Repaints only when
+    // a drag was abandoned.
+    void CancelTool();
 
     // Hands the command to the document's history, which runs it once and owns it from here. Without a history
     // nothing could undo it: it is deleted unrun.
@@ -95,6 +107,9 @@ public:
 
     // Both coordinates to the grid (XEditContext::Snap).
     void Snap(XPoint& p) const;
+
+    // Undo and redo change figures the view shows.
+    void OnHistoryChanged(XCmdManager& changed, Change change) override;
 
 private:
     // Client pixels to canvas coordinates.

@@ -13,6 +13,9 @@ public:
 
     // Has the whole visible canvas painted again before this returns.
     virtual void Repaint() = 0;
+    // Has only the client-pixel area (x, y, width, height) painted again before this returns; painting still
+    // happens in the view's paint handler.
+    virtual void RepaintArea(int x, int y, int width, int height) = 0;
     // The scroll position in whole pixels (the canvas coordinates of the visible top-left corner).
     virtual void GetScrollPosition(int& x, int& y) const = 0;
     // The size of the visible area in pixels.

@@ -5,7 +5,7 @@
 #include "core/XString.h"
 #include "editing/XCanvasController.h"
 #include "editing/XStatusHandler.h"
-#include "editing/XTool.h"
+#include "editing/XDefaultTool.h"
 #include "figures/XFigDefaults.h"
 
 XEditContext& XEditContext::Get()
@@ -15,7 +15,7 @@ XEditContext& XEditContext::Get()
 }
 
 XEditContext::XEditContext()
-    : defaultTool(new XTool),
+    : defaultTool(new XDefaultTool(XDefaultTool::selectMode)),
       nextTool(nullptr),
       snapToGrid(true),
       currentController(nullptr),
@@ -39,6 +39,11 @@ XTool* XEditContext::GetTool() const
     return defaultTool;
 }
 
+XDefaultTool* XEditContext::GetDefaultTool() const
+{
+    return defaultTool;
+}
+
 XTool* XEditContext::NextTool()
 {
     if (nextTool == nullptr) {
@@ -52,8 +57,9 @@ void XEditContext::SetCurrentController(XCanvasController* controller)
     if (controller == currentController) {
         return;
     }
+    // A drag going on in the old controller is abandoned there, not carried over.
     if (currentController != nullptr) {
-        currentController->ResetTool();
+        currentController->CancelTool();
     }
     currentController = controller;
     defaultTool->SetController(controller);

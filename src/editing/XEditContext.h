@@ -12,6 +12,7 @@
 #include "render/XPen.h"
 
 class XCanvasController;
+class XDefaultTool;
 class XFig;
 class XStatusHandler;
 class XString;
@@ -38,8 +39,11 @@ public:
     // The tool a controller uses and the one that follows a finished tool: both are the shared default tool.
     XTool* GetTool() const;
     XTool* NextTool();
+    // The same tool as the switch between selecting and drawing that the toolbar sets.
+    XDefaultTool* GetDefaultTool() const;
 
-    // Making the current controller current again does nothing. Otherwise the old one resets its tool and the
+    // Making the current controller current again does nothing. Otherwise the old one abandons any drag and
+    // resets its tool (CancelTool), and the
     // default tool moves to the new one (or to none).
     void SetCurrentController(XCanvasController* controller);
     XCanvasController* GetCurrentController() const { return currentController; }
@@ -96,7 +100,7 @@ private:
     // Releases the context's reference on the default tool.
     ~XEditContext();
 
-    XTool* defaultTool;                    // one reference held; shared by every controller's tool stack
+    XDefaultTool* defaultTool;             // one reference held; shared by every controller's tool stack
     XTool* nextTool;                       // the default tool once asked for; holds no reference of its own
     bool snapToGrid;
     XCanvasController* currentController;  // not owned; its canvas clears it before destroying the controller

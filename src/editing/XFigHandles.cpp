@@ -96,6 +96,18 @@ XCommand* XFigHandles::FinishDrag()
     return new XCmdModify(fig, before, after);
 }
 
+bool XFigHandles::CancelDrag()
+{
+    XGeomState* before = dragStart;
+    dragStart = nullptr;
+    if (before == nullptr) {
+        return false;
+    }
+    fig->RestoreGeometry(before);
+    before->Release();
+    return true;
+}
+
 const XColour& XFigHandles::MarkColour() const
 {
     static const XColour marks = markColour;

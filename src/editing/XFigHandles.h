@@ -65,6 +65,9 @@ public:
     // controller's Execute; null when the drag was not started or left the figure as it was. The caller takes
     // the command.
     XCommand* FinishDrag();
+    // Abandons a handle drag: the figure gets back the geometry it had when the drag started; nothing is recorded.
+    // False when no drag was started.
+    bool CancelDrag();
 
     XFig* GetFig() const { return fig; }
 

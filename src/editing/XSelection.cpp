@@ -62,9 +62,11 @@ void XSelection::Select(XFig* fig, bool clearFirst)
     if (fig == nullptr || (!clearFirst && IsSelected(fig))) {
         return;
     }
+    // The marks that go are repainted once they are gone: a repaint happens at once.
     if (clearFirst) {
-        controller->Refresh(GetBounds());
+        const XRect old = GetPaintBounds();
         RemoveAll();
+        controller->Refresh(old);
     }
     Append(fig);
     controller->RefreshFig(fig);
@@ -75,8 +77,9 @@ void XSelection::SelectAll(const XList<XFig*>& figs, bool clearFirst)
 {
     bool changed = false;
     if (clearFirst) {
-        controller->Refresh(GetBounds());
+        const XRect old = GetPaintBounds();
         RemoveAll();
+        controller->Refresh(old);
         changed = true;
     }
     for (XFig* fig : figs) {
@@ -153,6 +156,22 @@ XRect XSelection::GetBounds() const
     return bounds;
 }
 
+XRect XSelection::GetPaintBounds() const
+{
+    XRect bounds;
+    bool first = true;
+    for (XFigHandles* set : handles) {
+        const XRect r = XCanvasController::FigArea(set->GetFig());
+        if (first) {
+            bounds = r;
+            first = false;
+        } else {
+            bounds.Union(r);
+        }
+    }
+    return bounds;
+}
+
 void XSelection::HitInfo(double x, double y, XHitInfo& out) const
 {
     if (handles.Count() == 1) {
@@ -191,6 +210,11 @@ void XSelection::FinishHandleDrag()
     if (XCommand* cmd = handles.GetHead()->item->FinishDrag()) {
         controller->Execute(cmd);
     }
+}
+
+bool XSelection::CancelHandleDrag()
+{
+    return handles.Count() == 1 && handles.GetHead()->item->CancelDrag();
 }
 
 bool XSelection::Contains(const XPoint& p) const

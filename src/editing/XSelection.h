@@ -47,6 +47,9 @@ public:
     XFig* GetFirstFig() const;
     // The union of the selected figures' untransformed boxes; all zero when nothing is selected.
     XRect GetBounds() const;
+    // The canvas area the selected figures and their marks paint (XCanvasController::FigArea of each); all zero
+    // when nothing is selected.
+    XRect GetPaintBounds() const;
     // The handle set of a selected figure, or null.
     XFigHandles* GetHandles(const XFig* fig) const;
 
@@ -60,6 +63,8 @@ public:
     void StartHandleDrag();
     void DragHandle(double x1, double y1, double x2, double y2, const XHitInfo& info);
     void FinishHandleDrag();
+    // Puts the figure of an unfinished handle drag back as it was at StartHandleDrag; false when none was going.
+    bool CancelHandleDrag();
 
     bool Contains(const XPoint& p) const;
     bool Contains(double x, double y) const;

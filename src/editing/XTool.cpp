@@ -58,6 +58,11 @@ int XTool::GetCursorId() const
     return 0;
 }
 
+bool XTool::Cancel()
+{
+    return false;
+}
+
 void XTool::OnMouseDown(XMouseEvent& event) {}
 
 void XTool::OnMouseUp(XMouseEvent& event) {}

@@ -37,6 +37,10 @@ public:
     virtual bool IsFinished() const;
     // One of the controller's cursor ids; the base wants the arrow.
     virtual int GetCursorId() const;
+    // Abandons a drag in progress (Escape, the pointer taken away, the controller no longer current): puts back
+    // what the drag changed, restores the snap switch, records nothing and deletes a figure it was making. False
+    // when there was nothing to abandon; the base has none.
+    virtual bool Cancel();
 
     // A plain tool ignores the pointer.
     void OnMouseDown(XMouseEvent& event) override;

@@ -2,7 +2,13 @@
 
 #include <vector>
 
+#include "editing/XCanvasController.h"
+#include "editing/XConnectTool.h"
+#include "editing/XEditContext.h"
+#include "editing/XSelection.h"
 #include "editing/XTool.h"
+#include "figures/XMouseEvent.h"
+#include "figures/kinds/XNodeFig.h"
 
 X_IMPLEMENT_POOLED(XToolStack, 2)
 
@@ -53,6 +59,7 @@ bool XToolStack::Contains(XTool* tool) const
 
 void XToolStack::OnMouseDown(XMouseEvent& event)
 {
+    StartAutoConnect(event);
     Dispatch(&XMouseListener::OnMouseDown, event);
 }
 
@@ -80,6 +87,26 @@ void XToolStack::Paint(XPainter& painter)
     for (XTool* tool : tools) {
         tool->Paint(painter);
     }
+}
+
+void XToolStack::StartAutoConnect(XMouseEvent& event)
+{
+    XTool* top = Top();
+    if (event.consumed || event.button != XMouseEvent::LeftButton || top == nullptr || top->IsFinished()
+        || controller == nullptr || !XEditContext::Get().IsAutoConnect()) {
+        return;
+    }
+    XFig* fig = controller->FigAt(event.x, event.y);
+    if (fig == nullptr || !fig->IsKindOf(XNodeFig::ClassInfo()) || controller->GetSelection()->IsSelected(fig)
+        || static_cast<XNodeFig*>(fig)->PortDescAt(event.x, event.y) == nullptr) {
+        return;
+    }
+    auto* tool = new XConnectTool;
+    // Held across the call: the tool may finish and leave the stack while it handles the press.
+    tool->IncRef();
+    controller->SetTool(tool);
+    tool->OnMouseDown(event);
+    tool->Release();
 }
 
 void XToolStack::Dispatch(void (XMouseListener::*handler)(XMouseEvent&), XMouseEvent& event)

@@ -31,7 +31,9 @@ public:
     bool Contains(XTool* tool) const;
     const XList<XTool*>& GetTools() const { return tools; }
 
-    // Each hands the event to the tools from the newest to the oldest.
+    // Each hands the event to the tools from the newest to the oldest. A press over a visible port of an
+    // unselected connectable shape, while the top tool stays on the stack and the edit context connects
+    // automatically, first pushes a connection tool and hands it the press.
     void OnMouseDown(XMouseEvent& event) override;
     void OnMouseUp(XMouseEvent& event) override;
     void OnMouseMove(XMouseEvent& event) override;
@@ -46,6 +48,7 @@ public:
     XCanvasController* GetController() const { return controller; }
 
 private:
+    void StartAutoConnect(XMouseEvent& event);
     // Calls `handler` on every tool from the newest to the oldest.
     void Dispatch(void (XMouseListener::*handler)(XMouseEvent&), XMouseEvent& event);
 

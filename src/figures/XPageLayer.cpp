@@ -106,12 +106,17 @@ void XPageLayer::DoPaint(XPainter& painter)
     const double pageBottom = pageY + pageHeight;
     if (gridLines) {
         painter.SetPen(XPen(gridColour, 1.0));
-        const XGridRange columns(pageX, step, 1, visible.x, std::min(visible.GetRight(), pageRight), false);
+        // A line just outside the visible area still colours the pixels next to it, so one line width more is
+        // taken on each side: a partly repainted window then shows the same grid as a wholly repainted one.
+        const double reach = 1.0;
+        const XGridRange columns(pageX, step, 1, visible.x - reach, std::min(visible.GetRight() + reach, pageRight),
+                                 false);
         for (int i = 0; i < columns.Count(); ++i) {
             const double gx = columns.At(i);
             painter.DrawLine(gx, paper.y, gx, paper.GetBottom());
         }
-        const XGridRange rows(pageY, step, 1, visible.y, std::min(visible.GetBottom(), pageBottom), false);
+        const XGridRange rows(pageY, step, 1, visible.y - reach, std::min(visible.GetBottom() + reach, pageBottom),
+                              false);
         for (int i = 0; i < rows.Count(); ++i) {
             const double gy = rows.At(i);
             painter.DrawLine(paper.x, gy, paper.GetRight(), gy);

@@ -23,6 +23,7 @@ wxBEGIN_EVENT_TABLE(XCanvasWindow, wxScrolledWindow)
     EVT_MOTION(XCanvasWindow::OnMotion)
     EVT_LEFT_DCLICK(XCanvasWindow::OnLeftDoubleClick)
     EVT_MOUSE_CAPTURE_LOST(XCanvasWindow::OnCaptureLost)
+    EVT_KEY_DOWN(XCanvasWindow::OnKeyDown)
     EVT_SIZE(XCanvasWindow::OnSize)
     EVT_ERASE_BACKGROUND(XCanvasWindow::OnEraseBackground)
 wxEND_EVENT_TABLE()
@@ -116,6 +117,12 @@ void XCanvasWindow::Repaint()
     // Painting happens only in the paint handler: drawing through a client device context is not reliable on
     // every platform. Update() has the requested repaint done before this returns.
     Refresh(false);
+    Update();
+}
+
+void XCanvasWindow::RepaintArea(int x, int y, int width, int height)
+{
+    RefreshRect(wxRect(x, y, width, height), false);
     Update();
 }
 
@@ -255,8 +262,21 @@ void XCanvasWindow::OnLeftDoubleClick(wxMouseEvent& event)
 
 void XCanvasWindow::OnCaptureLost(wxMouseCaptureLostEvent& event)
 {
-    // Another window took the pointer (a popup, a system dialog); the capture is already gone and the next
-    // press starts afresh.
+    // Another window took the pointer (a popup, a system dialog); the capture is already gone. The release will
+    // never come, so a drag going on is abandoned as with Escape.
+    if (controller != nullptr) {
+        controller->CancelTool();
+    }
+}
+
+void XCanvasWindow::OnKeyDown(wxKeyEvent& event)
+{
+    if (event.GetKeyCode() == WXK_ESCAPE && controller != nullptr) {
+        ReleasePointer();
+        controller->CancelTool();
+        return;
+    }
+    event.Skip();
 }
 
 void XCanvasWindow::OnSize(wxSizeEvent& event) {}

@@ -54,6 +54,7 @@ public:
 
     // The view of the controller.
     void Repaint() override;
+    void RepaintArea(int x, int y, int width, int height) override;
     void GetScrollPosition(int& x, int& y) const override;
     void GetVisibleSize(int& width, int& height) const override;
     void ShowCursor(int id) override;
@@ -78,6 +79,8 @@ private:
     void OnMotion(wxMouseEvent& event);
     void OnLeftDoubleClick(wxMouseEvent& event);
     void OnCaptureLost(wxMouseCaptureLostEvent& event);
+    // Escape abandons the drag going on.
+    void OnKeyDown(wxKeyEvent& event);
     void OnSize(wxSizeEvent& event);
     void OnEraseBackground(wxEraseEvent& event);
     // Takes the dragged-in shape out of the drawing and deletes it.

@@ -239,14 +239,28 @@ TEST_F(XCanvasControllerTest, AddFigAddsToTheCurrentLayerAndRepaints)
     EXPECT_EQ(controller.FigAt(XPoint(50, 50)), nullptr);
 }
 
-TEST_F(XCanvasControllerTest, RefreshingAnAreaOrAFigureRepaintsEverything)
+TEST_F(XCanvasControllerTest, RefreshingAnAreaOrAFigureRepaintsOnlyThatAreaInClientPixels)
 {
-    XFig fig(0, 0, 1, 1);
+    XFig fig(100, 80, 10, 20);
+    view.scrollX = 30;
+    view.scrollY = 40;
     view.repaintCount = 0;
-    controller.Refresh(XRect(0, 0, 1, 1));
+    controller.Refresh(XRect(50, 60, 5, 6));
+    EXPECT_EQ(view.areaCount, 1);
+    // Grown by a pixel each way for antialiased edges, moved by the scroll position.
+    EXPECT_EQ(view.lastArea, XRect(19, 19, 7, 8));
     controller.RefreshFig(&fig);
+    EXPECT_EQ(view.areaCount, 2);
+    // The figure's area holds its box with room for pen, handles, ports and arrow heads.
+    EXPECT_LE(view.lastArea.x, 70 - XCanvasController::figMargin);
+    EXPECT_LE(view.lastArea.y, 40 - XCanvasController::figMargin);
+    EXPECT_GE(view.lastArea.GetRight(), 80 + XCanvasController::figMargin);
+    EXPECT_GE(view.lastArea.GetBottom(), 60 + XCanvasController::figMargin);
     controller.RefreshFig(nullptr);
     EXPECT_EQ(view.repaintCount, 2);
+    controller.Refresh();
+    EXPECT_EQ(view.repaintCount, 3);
+    EXPECT_EQ(view.areaCount, 2);
 }
 
 TEST_F(XCanvasControllerTest, SetToolPushesOnceAndHandsTheToolThisController)

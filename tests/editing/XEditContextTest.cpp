@@ -212,7 +212,8 @@ TEST_F(XEditContextTest, StatusTextsGoToTheRegisteredSinkOnly)
     EXPECT_EQ(ready, "就绪");
     ASSERT_GE(sink.texts.size(), 4u);
     EXPECT_EQ(sink.texts.front(), "first");
-    // SetTool(tool), then ResetTool: the default tool's (empty) text and the ready text.
+    // SetTool(tool), then ResetTool: the default tool's text (the selecting half's single space) and the ready
+    // text.
     const std::vector<std::string> tail(sink.texts.end() - 3, sink.texts.end());
-    EXPECT_EQ(tail, (std::vector<std::string>{"drawing", "", ready}));
+    EXPECT_EQ(tail, (std::vector<std::string>{"drawing", " ", ready}));
 }

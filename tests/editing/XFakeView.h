@@ -1,13 +1,32 @@
-// A stand-in for the canvas window in editing tests: counts repaints and cursor changes, keeps the tooltip and
-// whether the pointer is held, and reports whatever scroll position and visible size the test sets.
+// A stand-in for the canvas window in editing tests: counts repaints (whole and partial, keeping the last area,
+// and runs what a test asks for each) and cursor changes, keeps the tooltip and whether the pointer is held, and
+// reports whatever scroll position and visible size the test sets.
 #pragma once
 
+#include "core/XRect.h"
 #include "editing/XCanvasView.h"
+
+#include <functional>
 
 class XFakeView : public XCanvasView
 {
 public:
-    void Repaint() override { ++repaintCount; }
+    void Repaint() override
+    {
+        ++repaintCount;
+        if (onRepaint) {
+            onRepaint();
+        }
+    }
+    void RepaintArea(int x, int y, int w, int h) override
+    {
+        ++repaintCount;
+        ++areaCount;
+        lastArea = XRect(x, y, w, h);
+        if (onRepaintArea) {
+            onRepaintArea(x, y, w, h);
+        }
+    }
     void GetScrollPosition(int& x, int& y) const override
     {
         x = scrollX;
@@ -31,7 +50,12 @@ public:
     void HoldPointer() override { held = true; }
     void ReleasePointer() override { held = false; }
 
-    int repaintCount = 0;
+    // What a test does where a window would paint: the whole view, or only the given area.
+    std::function<void()> onRepaint;
+    std::function<void(int, int, int, int)> onRepaintArea;
+    int repaintCount = 0;  // every repaint, whole or partial
+    int areaCount = 0;     // the partial ones
+    XRect lastArea;  // the last area repainted alone, in client pixels
     int cursorCount = 0;
     int cursor = -1;
     int tooltipCount = 0;
