@@ -1,7 +1,9 @@
 // Cost of the figure store as a drawing grows: adding plain figures to a figure layer, writing a drawing of them
 // to memory and to a file, reading it back from both, and beside each a raw baseline that moves the same bytes
 // through the same device in one call, so that the ratio to plain I/O shows. Every cost should grow linearly with
-// the figure count. Figures take their default font from the toolkit, and reading parses fonts through it, so
+// the figure count. Also the hit test (FigAt) and the canvas controller's hover tracking on a page of 10,000
+// figures, which must stay well under a millisecond, and the memory a plain figure costs in a drawing of 100,000
+// (at most 1 KiB). Figures take their default font from the toolkit, and reading parses fonts through it, so
 // this needs a display: run it under Xvfb (tests/support/with-display).
 #include <benchmark/benchmark.h>
 
@@ -18,11 +20,14 @@
 #include "core/XDataInputStream.h"
 #include "core/XDataOutputStream.h"
 #include "core/XFile.h"
+#include "editing/XCanvasController.h"
+#include "editing/XCanvasView.h"
 #include "figures/XDrawing.h"
 #include "figures/XFig.h"
 #include "figures/XFigFactory.h"
 #include "figures/XFigLayer.h"
 #include "figures/XLayer.h"
+#include "figures/XMouseEvent.h"
 #include "XToolkitSession.h"
 
 namespace {
@@ -372,6 +377,95 @@ void FigureCounts(benchmark::internal::Benchmark* bench)
     bench->ArgName("figs")->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 }
 
+// Points over the area the figures cover, half of them inside a figure and half between them.
+std::vector<XPoint> ProbePoints()
+{
+    std::vector<XPoint> points;
+    for (int i = 0; i < 1000; ++i) {
+        points.emplace_back((i * 37) % 2000 + (i % 2 == 0 ? 25 : 55), (i * 53) % 2000 + 15);
+    }
+    return points;
+}
+
+// The figure under a point, top figure first, as a click asks for it.
+void FigAt(benchmark::State& state)
+{
+    if (!StartToolkit(state)) {
+        return;
+    }
+    const DrawingPtr drawing = DrawingOf(int(state.range(0)));
+    const std::vector<XPoint> points = ProbePoints();
+    size_t next = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(drawing->FigAt(points[next]));
+        next = (next + 1) % points.size();
+    }
+    SetCounters(state, 0);
+}
+
+// A view that does nothing: the controller's own work is what is measured.
+class XNullView : public XCanvasView
+{
+public:
+    void Repaint() override {}
+    void GetScrollPosition(int& x, int& y) const override { x = y = 0; }
+    void GetVisibleSize(int& w, int& h) const override { w = h = 2000; }
+    void ShowCursor(int) override {}
+    void ShowTooltip(const XString&) override {}
+    void HoldPointer() override {}
+    void ReleasePointer() override {}
+};
+
+// One pointer motion over the page through the canvas controller: hit test, hover enter and leave, tooltip,
+// selection and tool.
+void HoverTracking(benchmark::State& state)
+{
+    if (!StartToolkit(state)) {
+        return;
+    }
+    XNullView view;
+    // The controller holds the drawing's one reference and deletes it when it goes.
+    XCanvasController controller(&view, DrawingOf(int(state.range(0))).release(), nullptr);
+    const std::vector<XPoint> points = ProbePoints();
+    size_t next = 0;
+    for (auto _ : state) {
+        XMouseEvent event(XMouseEvent::Move, points[next].x, points[next].y);
+        controller.OnMouseMove(event);
+        next = (next + 1) % points.size();
+    }
+    SetCounters(state, 0);
+}
+
+// Everything a drawing of plain figures holds per figure once read from its stored form: the heap, pools and
+// mapped blocks included.
+void MemoryPerFigure(benchmark::State& state)
+{
+    if (!StartToolkit(state)) {
+        return;
+    }
+    const XByteArray bytes = StoredDrawing(int(state.range(0)));
+    double bytesPerFig = 0;
+    for (auto _ : state) {
+        const struct mallinfo2 before = mallinfo2();
+        XBuffer buffer(bytes);
+        buffer.Open(XIODevice::ReadOnly);
+        XDataInputStream in(&buffer);
+        DrawingPtr drawing(new XDrawing());
+        if (!drawing->Read(in)) {
+            state.SkipWithError("the drawing could not be read");
+            return;
+        }
+        const struct mallinfo2 after = mallinfo2();
+        bytesPerFig = (double(after.uordblks + after.hblkhd) - double(before.uordblks + before.hblkhd))
+                      / double(state.range(0));
+        state.PauseTiming();
+        drawing.reset();
+        state.ResumeTiming();
+    }
+    state.counters["bytesPerFig"] = bytesPerFig;
+    SetCounters(state, bytes.Length());
+}
+
 }  // namespace
 
 BENCHMARK(AddToLayer)->Apply(FigureCounts);
@@ -384,3 +478,6 @@ BENCHMARK(RawReadFromMemory)->Apply(FigureCounts);
 BENCHMARK(ReadFromFile)->Apply(FigureCounts);
 BENCHMARK(RawReadFromFile)->Apply(FigureCounts);
 BENCHMARK(ReadLayersFromMemory)->ArgName("layers")->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(FigAt)->ArgName("figs")->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(HoverTracking)->ArgName("figs")->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(MemoryPerFigure)->ArgName("figs")->Arg(100000)->Iterations(3)->Unit(benchmark::kMillisecond);

@@ -1,3 +1,4 @@
+#include "app/XBatchExport.h"
 #include "app/XCommandLine.h"
 #include "app/XMainApp.h"
 
@@ -11,6 +12,10 @@ int main(int argc, char** argv)
     // Read before the toolkit starts: help and the version need no display, and an unknown option is refused
     // with the program's own usage and status.
     const XCommandLine commandLine(argc, argv);
+    // Export needs no display either: it never starts the window system.
+    if (commandLine.GetAction() == XCommandLine::Action::exportTo) {
+        return XBatchExport::Run(commandLine);
+    }
     if (commandLine.GetAction() != XCommandLine::Action::run) {
         return commandLine.Report();
     }

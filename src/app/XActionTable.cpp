@@ -72,6 +72,7 @@ const std::vector<XAction>& XActionTable::All()
         {Ids::idLock, "lock.add", Kind::check, Rule::lock, unfinished},
         {Ids::idShadow, "shadow.show", Kind::check, Rule::shadow, unfinished},
         {Ids::idClose, "menu.close", Kind::normal, Rule::documentOpen, &XMainFrame::OnCloseDocument},
+        {Ids::idExport, "menu.export", Kind::normal, Rule::documentOpen, &XMainFrame::OnExport},
     };
     return actions;
 }

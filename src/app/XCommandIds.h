@@ -69,5 +69,6 @@ public:
         idShadow = 85,
         // 86 .. 89 are the page tabs' context menu (XFolderWindow).
         idClose = 90,
+        idExport = 91,
     };
 };

@@ -1,6 +1,7 @@
 #include "app/XDocumentFiles.h"
 
 #include "app/XMainFrame.h"
+#include "document/XPageExporter.h"
 #include "document/XProject.h"
 #include "text/XTextTable.h"
 #include "widgets/XFolderWindow.h"
@@ -11,6 +12,7 @@
 
 #include <climits>
 #include <cstdlib>
+#include <iterator>
 #include <vector>
 
 namespace
@@ -64,6 +66,22 @@ XDocumentFiles::Prompts XDocumentFiles::DefaultPrompts()
         dialog.Centre(wxBOTH);
         return dialog.ShowModal() == wxID_OK ? dialog.GetPath() : wxString();
     };
+    real.askExportPath = [parent](const wxString& suggestedName) {
+        wxFileDialog dialog(parent, XTextTable::GuiWx("menu.export.name"), wxString(), suggestedName, exportFilter,
+                            wxFD_SAVE | wxFD_OVERWRITE_PROMPT, wxDefaultPosition, wxDefaultSize, "filedlg");
+        dialog.Centre(wxBOTH);
+        if (dialog.ShowModal() != wxID_OK) {
+            return wxString();
+        }
+        // A name typed without an extension takes the one of the chosen filter.
+        wxString path = dialog.GetPath();
+        const int filter = dialog.GetFilterIndex();
+        if (XPageExporter::FormatOf(XString::FromWx(path)) == XPageExporter::Format::unknown && filter >= 0
+            && filter < int(std::size(exportExtensions))) {
+            path += exportExtensions[filter];
+        }
+        return path;
+    };
     real.showError = [parent](const wxString& message, const wxString& caption) {
         MakeErrorMessage(parent, message, caption)->ShowModal();
     };
@@ -95,6 +113,9 @@ void XDocumentFiles::SetPrompts(const Prompts& replacement)
     }
     if (replacement.askPath) {
         prompts.askPath = replacement.askPath;
+    }
+    if (replacement.askExportPath) {
+        prompts.askExportPath = replacement.askExportPath;
     }
     if (replacement.showError) {
         prompts.showError = replacement.showError;
@@ -196,6 +217,24 @@ bool XDocumentFiles::SaveTo(XFolderWindow* folder, const wxString& path, bool ta
     XString error;
     if (!project->Save(XString::FromWx(path), error)) {
         project->SetName(oldName);
+        ShowFileError(error.ToWx(), true);
+        return false;
+    }
+    return true;
+}
+
+bool XDocumentFiles::ExportCurrentPage(XFolderWindow* folder)
+{
+    if (folder == nullptr) {
+        return false;
+    }
+    XProject* project = folder->GetProject();
+    const wxString path = prompts.askExportPath(wxFileName(project->GetName().ToWx()).GetName() + ".png");
+    if (path.empty()) {
+        return false;
+    }
+    XString error;
+    if (!XPageExporter().Export(*project, project->GetShownPage(), XString::FromWx(path), error)) {
         ShowFileError(error.ToWx(), true);
         return false;
     }

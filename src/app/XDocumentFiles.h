@@ -31,6 +31,8 @@ public:
         std::function<Answer(const wxString& name)> askSave;
         // Asks for a path to save to (`forSave`, suggesting `suggestedName`) or to open; empty when cancelled.
         std::function<wxString(bool forSave, const wxString& suggestedName)> askPath;
+        // Asks for a file to export a page to, suggesting `suggestedName`; empty when cancelled.
+        std::function<wxString(const wxString& suggestedName)> askExportPath;
         // Shows an error message with its caption.
         std::function<void(const wxString& message, const wxString& caption)> showError;
     };
@@ -38,6 +40,9 @@ public:
     // Document file filters of the file dialogs.
     static constexpr const char* openFilter = "Quorel files(*.xfd)|*.xfd|All files(*.*)|*.*";
     static constexpr const char* saveFilter = "Quorel files(*.xfd)|*.xfd";
+    // The export dialog's filters, in the order of exportExtensions.
+    static constexpr const char* exportFilter = "PNG (*.png)|*.png|SVG (*.svg)|*.svg|PDF (*.pdf)|*.pdf";
+    static constexpr const char* exportExtensions[] = {".png", ".svg", ".pdf"};
 
     // Starts with the real dialogs, children of `frame`.
     explicit XDocumentFiles(XMainFrame& frame);
@@ -64,6 +69,10 @@ public:
     // cancelled or failed, the document keeping its name, path and modified state; the file of another open
     // document is refused with a message.
     bool SaveDocumentAs(XFolderWindow* folder);
+    // Asks for a file and writes the page the document of `folder` shows to it (XPageExporter), by the file's
+    // extension. The document is not changed. False when cancelled or failed; a failure is shown as a failed
+    // save is, and leaves no file behind.
+    bool ExportCurrentPage(XFolderWindow* folder);
     // Saves every modified document in tab order, stopping at the first that is cancelled or fails (false).
     bool SaveAllModified();
     // Before the frame closes: one question for each modified document, in tab order, its tab selected while it

@@ -375,6 +375,11 @@ void XMainFrame::OnSaveAll(wxCommandEvent& event)
     documentFiles.SaveAllModified();
 }
 
+void XMainFrame::OnExport(wxCommandEvent& event)
+{
+    documentFiles.ExportCurrentPage(GetCurrentDocument());
+}
+
 void XMainFrame::OnExit(wxCommandEvent& event)
 {
     if (documentFiles.ConfirmClose()) {

@@ -82,6 +82,8 @@ private:
     void OnSave(wxCommandEvent& event);
     void OnSaveAs(wxCommandEvent& event);
     void OnSaveAll(wxCommandEvent& event);
+    // File > Export…: the current page of the current document, through the document files.
+    void OnExport(wxCommandEvent& event);
     void OnExit(wxCommandEvent& event);
     void OnUndo(wxCommandEvent& event);
     void OnRedo(wxCommandEvent& event);

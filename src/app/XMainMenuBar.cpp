@@ -25,7 +25,7 @@ const MenuLayout menus[] = {
     {"menu.file.title",
      {
          Ids::idNew, Ids::idOpen, Ids::idClose, separator,
-         Ids::idSave, Ids::idSaveAs, Ids::idSaveAll, separator,
+         Ids::idSave, Ids::idSaveAs, Ids::idSaveAll, Ids::idExport, separator,
          Ids::idPageSetup, Ids::idPrintPreview, Ids::idPrint, separator,
          Ids::idExit,
      }},

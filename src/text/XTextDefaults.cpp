@@ -86,6 +86,9 @@ const XTextDefaults::Entry entries[] = {
     {"GUI", "menu.edit.title", "编辑(&E)"},
     {"GUI", "menu.exit.title", "退出(&X)"},
     {"GUI", "menu.exit.status", "退出应用程序"},
+    {"GUI", "menu.export.title", "导出(&E)..."},
+    {"GUI", "menu.export.status", "把当前页面导出为 PNG 图像、SVG 或 PDF 文件"},
+    {"GUI", "menu.export.name", "导出"},
     {"GUI", "menu.file.title", "文件(&F)"},
     {"GUI", "menu.gdicairo.title", "使用Cairo绘制图形(&C)"},
     {"GUI", "menu.gdicairo.status", "使用Cairo绘制图形"},
@@ -252,12 +255,28 @@ const XTextDefaults::Entry entries[] = {
     {"GUI", "cmd.gotopage.name", "页面切换"},
     {"GUI", "cmd.renamepage.name", "更改页面名称"},
     {"GUI", "common.tool.caption", "常用工具栏"},
+    {"GUI", "cli.badvalue", "无法使用的选项值：%s"},
+    {"GUI", "cli.export.input", "导出需要恰好一个文档文件"},
+    {"GUI", "cli.export.only", "选项 %s 只能与 --export 一起使用"},
+    {"GUI", "cli.novalue", "选项 %s 缺少值"},
     {"GUI", "cli.unknown", "未知选项：%s"},
     {"GUI", "cli.usage",
-     "用法：quorel [选项] [文件...]\n\n打开给出的文档文件。\n\n选项：\n"
+     "用法：quorel [选项] [文件...]\n"
+     "      quorel --export 输出文件 [--export 输出文件...] [导出选项] 文档文件\n\n"
+     "打开给出的文档文件；或者不打开窗口，把文档的页面导出到输出文件后退出。\n\n选项：\n"
      "  -h, --help      显示本帮助并退出\n"
-     "  -v, --version   显示版本号并退出\n"},
+     "  -v, --version   显示版本号并退出\n\n"
+     "导出选项：\n"
+     "  --export 输出文件       按扩展名导出：.png 图像、.svg 或 .pdf 矢量图（文字保留为文字），\n"
+     "                          .xfd 为整个文档的规范副本；可以给出多次\n"
+     "  --page N|all            导出第 N 页（从 1 数起），all 导出每一页，文件名加上 -1、-2…；\n"
+     "                          默认为文档显示的页面\n"
+     "  --scale S               缩放比例（0.01 到 100，默认 1：图像中每个单位一个像素）\n"
+     "  --background 颜色|none  纸张背景：#RRGGBB 或 white、black 等颜色名，none 为透明；默认白色\n"},
     {"GUI", "dlg.reorderpage.title", "页面排序"},
+    {"GUI", "err.export.format", "不支持这种导出格式：文件名应以 .png、.svg、.pdf 或 .xfd 结尾"},
+    {"GUI", "err.export.nopage", "文档中没有第%s页"},
+    {"GUI", "err.export.toolarge", "导出的图像太大"},
     {"GUI", "err.file.format", "无法识别的文件格式"},
     {"GUI", "err.file.notregular", "这不是普通文件：只能打开和保存普通文件"},
     {"GUI", "err.file.open", "无法打开文件“%s”。"},

@@ -6,6 +6,7 @@
 #include "app/XMainFrame.h"
 #include "core/XByteArray.h"
 #include "document/XPage.h"
+#include "document/XPageExporter.h"
 #include "document/XProject.h"
 #include "editing/XCanvasController.h"
 #include "editing/XCmdManager.h"
@@ -18,6 +19,7 @@
 #include "figures/XLayer.h"
 #include "figures/XRecordTestSupport.h"
 #include "figures/kinds/XRectFig.h"
+#include "text/XTextTable.h"
 #include "widgets/XCanvasWindow.h"
 #include "widgets/XFolderWindow.h"
 #include "widgets/XPageWindow.h"
@@ -103,6 +105,15 @@ struct XScript
             return answer;
         };
         prompts.askPath = [this](bool, const wxString& suggested) {
+            suggestedNames.push_back(suggested);
+            if (paths.empty()) {
+                return wxString();
+            }
+            const wxString path = paths.front();
+            paths.erase(paths.begin());
+            return path;
+        };
+        prompts.askExportPath = [this](const wxString& suggested) {
             suggestedNames.push_back(suggested);
             if (paths.empty()) {
                 return wxString();
@@ -616,6 +627,39 @@ TEST_F(DocumentFiles, SaveAsTakesTheFileNameOnlyWhenTheSaveSucceeds)
     project->AddPage();
     ASSERT_TRUE(files->SaveDocument(document));
     EXPECT_EQ(2u, script.suggestedNames.size());
+}
+
+TEST_F(DocumentFiles, ExportWritesTheShownPageAndLeavesTheDocumentAsItWas)
+{
+    XFolderWindow* document = RichDocument();
+    XProject* project = document->GetProject();
+    const bool modified = project->IsModified();
+    script.paths = {Utf8(PathOf("页.png").c_str()), Utf8(PathOf("页.pdf").c_str())};
+    EXPECT_TRUE(files->ExportCurrentPage(document));
+    EXPECT_TRUE(files->ExportCurrentPage(document));
+    ASSERT_EQ(2u, script.suggestedNames.size());
+    EXPECT_TRUE(script.suggestedNames[0].EndsWith(".png")) << script.suggestedNames[0];
+    EXPECT_TRUE(script.errors.empty());
+    EXPECT_EQ(modified, project->IsModified());
+    EXPECT_TRUE(project->GetPath().IsEmpty());
+    // The same image the exporter makes of the shown page.
+    XString error;
+    ASSERT_TRUE(XPageExporter().Export(*project, project->GetShownPage(), PathOf("shown.png").c_str(), error));
+    EXPECT_EQ(Slurp(PathOf("shown.png")), Slurp(PathOf("页.png")));
+    EXPECT_EQ("%PDF", Slurp(PathOf("页.pdf")).substr(0, 4));
+
+    // Cancelled: nothing written, nothing shown.
+    EXPECT_FALSE(files->ExportCurrentPage(document));
+    EXPECT_TRUE(script.errors.empty());
+
+    // A failure is shown as a failed save is, naming the file, and leaves nothing.
+    script.paths = {Utf8(PathOf("none/页.png").c_str())};
+    EXPECT_FALSE(files->ExportCurrentPage(document));
+    ASSERT_EQ(1u, script.errors.size());
+    EXPECT_EQ(XTextTable::GuiWx("err.savefile"), script.errors[0].second);
+    EXPECT_TRUE(script.errors[0].first.Contains(Utf8(PathOf("none/页.png").c_str()))) << script.errors[0].first;
+    EXPECT_FALSE(Exists(PathOf("none")));
+    CloseEverything();
 }
 
 TEST_F(DocumentFiles, ModifiedMarksFollowSavesUndoAndRedo)

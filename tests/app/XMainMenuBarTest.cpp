@@ -48,6 +48,7 @@ const std::vector<ExpectedMenu>& Expected()
              {Ids::idSave, "menu.save", wxITEM_NORMAL, wxACCEL_CTRL, 'S', true},
              {Ids::idSaveAs, "menu.saveas", wxITEM_NORMAL, 0, 0, false},
              {Ids::idSaveAll, "menu.saveall", wxITEM_NORMAL, wxACCEL_CTRL | wxACCEL_SHIFT, 'S', true},
+             {Ids::idExport, "menu.export", wxITEM_NORMAL, 0, 0, false},
              sep,
              {Ids::idPageSetup, "menu.printsetup", wxITEM_NORMAL, 0, 0, false},
              {Ids::idPrintPreview, "menu.printpreview", wxITEM_NORMAL, 0, 0, true},

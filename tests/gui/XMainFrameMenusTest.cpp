@@ -174,7 +174,7 @@ TEST_F(MainFrameMenus, FontBoxesStartWithTheDefaultFont)
 TEST_F(MainFrameMenus, WithoutADocumentOnlyTheAlwaysAvailableCommandsAreEnabled)
 {
     UpdateUI();
-    const int disabledMenus[] = {Ids::idSave,   Ids::idSaveAs,  Ids::idSaveAll,     Ids::idPageSetup,
+    const int disabledMenus[] = {Ids::idSave,   Ids::idSaveAs,  Ids::idSaveAll,     Ids::idExport, Ids::idPageSetup,
                                  Ids::idPrintPreview, Ids::idPrint, Ids::idCut,      Ids::idCopy,
                                  Ids::idPaste,  Ids::idDelete,  Ids::idUndo,        Ids::idRedo,
                                  Ids::idGroup,  Ids::idUngroup, Ids::idBringToTop,  Ids::idSendBackward};
