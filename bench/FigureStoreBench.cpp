@@ -408,6 +408,7 @@ class XNullView : public XCanvasView
 {
 public:
     void Repaint() override {}
+    void RepaintArea(int, int, int, int) override {}
     void GetScrollPosition(int& x, int& y) const override { x = y = 0; }
     void GetVisibleSize(int& w, int& h) const override { w = h = 2000; }
     void ShowCursor(int) override {}
