@@ -69,6 +69,13 @@ void ReadPages(benchmark::State& state)
 }
 BENCHMARK(ReadPages)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 
+std::string ScratchPath(const char* name)
+{
+    const char* folder = std::getenv("TMPDIR");
+    return std::string(folder != nullptr && *folder != '\0' ? folder : "/tmp") + "/quorel-bench-"
+           + std::to_string(getpid()) + "-" + name;
+}
+
 void OpenInFrame(benchmark::State& state)
 {
     if (!XToolkitSession::Start()) {
@@ -76,7 +83,7 @@ void OpenInFrame(benchmark::State& state)
         return;
     }
     const XByteArray bytes = DocumentOfPages(int(state.range(0)));
-    const std::string path = "/tmp/quorel-bench-" + std::to_string(state.range(0)) + ".xfd";
+    const std::string path = ScratchPath(("open-" + std::to_string(state.range(0)) + ".xfd").c_str());
     if (FILE* file = std::fopen(path.c_str(), "wb")) {
         std::fwrite(bytes.Data(), 1, size_t(bytes.Length()), file);
         std::fclose(file);
@@ -115,13 +122,6 @@ std::unique_ptr<XProject> DocumentOfFigures(int count)
         page->GetDrawing()->AddFig(fig);
     }
     return project;
-}
-
-std::string ScratchPath(const char* name)
-{
-    const char* folder = std::getenv("TMPDIR");
-    return std::string(folder != nullptr && *folder != '\0' ? folder : "/tmp") + "/quorel-bench-"
-           + std::to_string(getpid()) + "-" + name;
 }
 
 double Seconds(std::chrono::steady_clock::time_point from)
