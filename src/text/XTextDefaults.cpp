@@ -267,7 +267,7 @@ const XTextDefaults::Entry entries[] = {
      "  -h, --help      显示本帮助并退出\n"
      "  -v, --version   显示版本号并退出\n\n"
      "导出选项：\n"
-     "  --export 输出文件       按扩展名导出：.png 图像、.svg 或 .pdf 矢量图（文字保留为文字），\n"
+     "  --export 输出文件       按扩展名导出：.png 图像、.svg 或 .pdf 矢量图（PDF 中文字保留为文字），\n"
      "                          .xfd 为整个文档的规范副本；可以给出多次\n"
      "  --page N|all            导出第 N 页（从 1 数起），all 导出每一页，文件名加上 -1、-2…；\n"
      "                          默认为文档显示的页面\n"
