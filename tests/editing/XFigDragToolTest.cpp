@@ -58,8 +58,8 @@ TEST_F(XFigDragToolTest, MovingTheBodyRecordsTheMoveMadeAndUndoesItExactly)
             ExpectBox(rect, 100 + c.dx, 100 + c.dy, 80, 60);
             history.Undo();
         }
-        controller.RemoveFig(rect);
-        controller.RemoveFig(other);
+        Discard(rect);
+        Discard(other);
     }
 }
 
@@ -101,7 +101,7 @@ TEST_F(XFigDragToolTest, DraggingAHandleRecordsOneModifyThatUndoesExactly)
             ExpectBox(rect, c.after.x, c.after.y, c.after.width, c.after.height);
             history.Undo();
         }
-        controller.RemoveFig(rect);
+        Discard(rect);
     }
 }
 
@@ -197,7 +197,7 @@ TEST_F(XFigDragToolTest, EscapeDuringADragPutsEverythingBackAndRecordsNothing)
         ExpectBox(rect, 100, 100, 80, 60);
         EXPECT_EQ(history.GetUndoCount(), 0);
         EXPECT_TRUE(XEditContext::Get().IsSnapToGrid());
-        controller.RemoveFig(rect);
+        Discard(rect);
     }
 }
 

@@ -96,6 +96,15 @@ protected:
         return fig;
     }
 
+    // Takes a figure of Add off the page as a case of a table ends; it is deleted unless a recorded command
+    // still holds it.
+    void Discard(XFig* fig)
+    {
+        fig->IncRef();
+        controller.RemoveFig(fig);
+        fig->Release();
+    }
+
     void Send(int kind, double x, double y, int keys)
     {
         const wxEventType types[] = {wxEVT_LEFT_DOWN, wxEVT_MOTION, wxEVT_LEFT_UP, wxEVT_LEFT_DCLICK};
