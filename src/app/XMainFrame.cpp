@@ -4,6 +4,7 @@
 #include "app/XAppIcon.h"
 #include "app/XMainMenuBar.h"
 #include "app/XMainToolBar.h"
+#include "app/XShapeLibraryFinder.h"
 #include "app/XStyleToolBar.h"
 #include "app/XToolChoice.h"
 #include "document/XPage.h"
@@ -13,7 +14,9 @@
 #include "editing/XDefaultTool.h"
 #include "editing/XEditContext.h"
 #include "text/XTextTable.h"
+#include "widgets/XFigListCtrl.h"
 #include "widgets/XFolderWindow.h"
+#include "widgets/XOutBar.h"
 
 #include <wx/aui/auibook.h>
 #include <wx/clipbrd.h>
@@ -22,6 +25,7 @@
 #include <wx/statusbr.h>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace
 {
@@ -114,6 +118,7 @@ XMainFrame::XMainFrame(wxWindow* parent, wxWindowID id, const wxString& title,
     SetStatusBar(statusBar);
     ShowStatus(XString(XTextTable::Core("sta.def.text")));
 
+    CreateShapePane();
     CreateNotebook();
     auiManager.Update();
 
@@ -152,6 +157,35 @@ void XMainFrame::CreateNotebook()
     auiManager.AddPane(notebook, wxAuiPaneInfo().Name("NoteBook").CenterPane().PaneBorder(false));
     notebook->Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, &XMainFrame::OnNotebookPageChanged, this);
     notebook->Bind(wxEVT_AUINOTEBOOK_PAGE_CLOSE, &XMainFrame::OnNotebookPageClose, this);
+}
+
+void XMainFrame::CreateShapePane()
+{
+    shapeBar = new XOutBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, "panel");
+    const wxSize paneSize(225, 225);
+    auiManager.AddPane(shapeBar, wxAuiPaneInfo()
+                                     .Name("ShapesPane")
+                                     .Caption(XTextTable::GuiWx("shapes.list.title"))
+                                     .Left()
+                                     .BestSize(paneSize)
+                                     .MinSize(paneSize));
+    for (const wxString& file : XShapeLibraryFinder::FindFiles(XShapeLibraryFinder::Folders())) {
+        auto* list = new XFigListCtrl(shapeBar, nullptr);
+        XString title;
+        XString error;
+        if (list->Load(XString::FromWx(file), title, error)) {
+            shapeBar->AddBar(title, list);
+        } else {
+            std::fprintf(stderr, "%s\n", error.CStr());
+            list->Destroy();
+        }
+    }
+    if (shapeBar->GetBarCount() == 0) {
+        auiManager.GetPane(shapeBar).Hide();
+    } else {
+        // The libraries come in the order of their names, the basic shapes first: that one is open.
+        shapeBar->SelectBar(0);
+    }
 }
 
 void XMainFrame::ShowStatus(const XString& text)

@@ -22,6 +22,7 @@ class wxUpdateUIEvent;
 class XFolderWindow;
 class XMainMenuBar;
 class XMainToolBar;
+class XOutBar;
 class XProject;
 class XStyleToolBar;
 
@@ -45,6 +46,8 @@ public:
     XMainMenuBar* GetMainMenuBar() const { return mainMenuBar; }
     XMainToolBar* GetMainToolBar() const { return mainToolBar; }
     XStyleToolBar* GetStyleToolBar() const { return styleToolBar; }
+    // The shape library pane: one bar per library found at start-up.
+    XOutBar* GetShapeBar() const { return shapeBar; }
     // The file commands and the questions asked before documents close.
     XDocumentFiles& GetDocumentFiles() { return documentFiles; }
     // The folder window of the selected notebook tab, or null when no document is open.
@@ -72,6 +75,9 @@ private:
 
     void CreateToolBars();
     void CreateNotebook();
+    // The shape library pane, docked left, with a bar for every library XShapeLibraryFinder finds; hidden when
+    // none loads. A library that cannot be read is reported on standard error and left out.
+    void CreateShapePane();
     // Binds every action's handler and update-UI rule from the action table.
     void BindCommands();
 
@@ -110,6 +116,7 @@ private:
     XMainMenuBar* mainMenuBar = nullptr;    // owned by the frame once set as its menu bar
     XMainToolBar* mainToolBar = nullptr;    // owned by the window tree
     XStyleToolBar* styleToolBar = nullptr;  // owned by the window tree
+    XOutBar* shapeBar = nullptr;            // owned by the window tree
     std::vector<XProject*> documents;       // owned; each shown by one folder window of the notebook
     XDocumentFiles documentFiles{*this};
 };

@@ -5,8 +5,10 @@
 
 #include "editing/XCanvasController.h"
 #include "editing/XCanvasCursors.h"
+#include "editing/XCmdCreate.h"
 #include "editing/XEditContext.h"
 #include "editing/XSelection.h"
+#include "figures/XDrawing.h"
 #include "figures/XFig.h"
 #include "figures/XFigFactory.h"
 #include "figures/XMouseEvent.h"
@@ -78,7 +80,12 @@ XCanvasWindow::~XCanvasWindow()
     if (XEditContext::Get().GetCurrentController() == controller) {
         XEditContext::Get().SetCurrentController(nullptr);
     }
-    droppedFig = nullptr;
+    // The page outlives its window: a live figure must not stay in its drawing unrecorded.
+    if (droppedFig != nullptr) {
+        controller->GetDrawing()->RemoveFig(droppedFig);
+        droppedFig->Release();
+        droppedFig = nullptr;
+    }
     delete controller;
     controller = nullptr;
 }
@@ -174,7 +181,8 @@ bool XCanvasWindow::OnFigDragOver(const wxMouseEvent& event, int figType)
     }
     const wxPoint client = ScreenToClient(screen);
     XMouseEvent motion(XMouseEvent::Move, client.x, client.y, &event);
-    if (droppedFig == nullptr) {
+    XLayer* layer = controller->GetDrawing()->GetCurrentLayer();
+    if (droppedFig == nullptr && layer != nullptr) {
         XEditContext& context = XEditContext::Get();
         const double size = droppedFigGridSteps * context.GetGridSize();
         // The figure lies in canvas coordinates: the pointer's client position plus the scroll position.
@@ -183,13 +191,83 @@ bool XCanvasWindow::OnFigDragOver(const wxMouseEvent& event, int figType)
         context.Snap(x, y);
         XFig* fig = XFigFactory::Instance().CreateFig(figType, x, y, size, size, true);
         if (fig != nullptr) {
+            fig->IncRef();
             fig->SetShowTooltip(true);
             droppedFig = fig;
+            droppedFigPointer = SnappedCanvasPoint(client);
             controller->AddFig(fig);
+            controller->GetSelection()->Select(fig, true);
         }
     }
     controller->OnMouseMove(motion);
+    MoveDroppedFig(client);
     return true;
+}
+
+void XCanvasWindow::OnFigDrop(const wxMouseEvent& event, int figType)
+{
+    if (controller == nullptr) {
+        return;
+    }
+    const wxPoint screen = wxGetMousePosition();
+    if (wxFindWindowAtPoint(screen) != this) {
+        // The last motion may have been over the canvas: what it showed must not stay unrecorded.
+        if (droppedFig != nullptr) {
+            controller->ResetTool();
+            DiscardDroppedFig();
+        }
+        return;
+    }
+    XLayer* layer = controller->GetDrawing()->GetCurrentLayer();
+    if (droppedFig == nullptr || layer == nullptr) {
+        return;
+    }
+    // The figure ends where the release is, not where the last motion left it.
+    MoveDroppedFig(ScreenToClient(screen));
+    controller->ResetTool();
+    XFig* fig = droppedFig;
+    droppedFig = nullptr;
+    controller->Execute(new XCmdCreate(layer, fig));
+    fig->Release();
+}
+
+void XCanvasWindow::OnFigDragCancel()
+{
+    if (controller != nullptr && droppedFig != nullptr) {
+        controller->ResetTool();
+        DiscardDroppedFig();
+    }
+}
+
+XPoint XCanvasWindow::SnappedCanvasPoint(const wxPoint& client) const
+{
+    XPoint p(client.x + GetScrollPos(wxHORIZONTAL), client.y + GetScrollPos(wxVERTICAL));
+    controller->Snap(p);
+    return p;
+}
+
+void XCanvasWindow::MoveDroppedFig(const wxPoint& client)
+{
+    if (droppedFig == nullptr) {
+        return;
+    }
+    const XPoint p = SnappedCanvasPoint(client);
+    if (p.x == droppedFigPointer.x && p.y == droppedFigPointer.y) {
+        return;
+    }
+    XSelection* selection = controller->GetSelection();
+    XRect area = XCanvasController::FigArea(droppedFig);
+    area.Union(selection->GetPaintBounds());
+    // Moved through the selection, so that its handles go along.
+    if (selection->IsSelected(droppedFig)) {
+        selection->MoveBy(p.x - droppedFigPointer.x, p.y - droppedFigPointer.y);
+    } else {
+        droppedFig->Move(p.x - droppedFigPointer.x, p.y - droppedFigPointer.y);
+    }
+    droppedFigPointer = p;
+    area.Union(XCanvasController::FigArea(droppedFig));
+    area.Union(selection->GetPaintBounds());
+    controller->Refresh(area);
 }
 
 void XCanvasWindow::DiscardDroppedFig()
@@ -200,8 +278,7 @@ void XCanvasWindow::DiscardDroppedFig()
         controller->Refresh();
         return;
     }
-    // The layer gives up its reference without deleting; the figure is ours to delete.
-    fig->IncRef();
+    // The layer gives up its reference without deleting; ours deletes the figure.
     controller->RemoveFig(fig);
     fig->Release();
 }

@@ -9,6 +9,7 @@
 
 #include <functional>
 
+#include "core/XPoint.h"
 #include "editing/XCanvasView.h"
 #include "editing/XSelectionListener.h"
 #include "widgets/XFigDropTarget.h"
@@ -62,9 +63,15 @@ public:
     void HoldPointer() override;
     void ReleasePointer() override;
 
-    // While the pointer is over the canvas the dragged shape lies in the drawing as a live figure; when the
-    // pointer leaves, it is taken out and deleted.
+    // While the pointer is over the canvas the dragged shape lies in the drawing as a live, selected figure that
+    // follows the pointer on the grid; when the pointer leaves, it is taken out and deleted.
     bool OnFigDragOver(const wxMouseEvent& event, int figType) override;
+    // A release over the canvas leaves the live figure where the pointer is and records it as one XCmdCreate. A
+    // release elsewhere, or one with no live figure (no motion over the canvas came first), records nothing and
+    // leaves nothing behind.
+    void OnFigDrop(const wxMouseEvent& event, int figType) override;
+    // The live figure goes; nothing is recorded.
+    void OnFigDragCancel() override;
 
     // Passes the change on as an XEVT_SELECTION_CHANGED command event, processed at once.
     void OnSelectionChanged(const XSelectionEvent& event) override;
@@ -85,9 +92,15 @@ private:
     void OnEraseBackground(wxEraseEvent& event);
     // Takes the dragged-in shape out of the drawing and deletes it.
     void DiscardDroppedFig();
+    // Moves the dragged-in shape by as much as the snapped pointer at `client` moved since it was last placed.
+    void MoveDroppedFig(const wxPoint& client);
+    // The pointer at `client` in canvas coordinates, snapped to the grid.
+    XPoint SnappedCanvasPoint(const wxPoint& client) const;
 
     XCanvasController* controller = nullptr;  // owned; deleted by the destructor
-    XFig* droppedFig = nullptr;               // held by the drawing's current layer while set, not by the canvas
+    XFig* droppedFig = nullptr;               // one reference held while set, released when dropped or discarded;
+                                              // the drawing's current layer holds another
+    XPoint droppedFigPointer;                 // the snapped pointer the live figure was last placed for
     XPageRuler* verticalRuler = nullptr;      // a sibling window in the page window, not owned; may be null
     XPageRuler* horizontalRuler = nullptr;    // likewise
     std::function<void()> scrollWatcher;

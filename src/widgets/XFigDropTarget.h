@@ -14,4 +14,7 @@ public:
     virtual void OnFigDrop(const wxMouseEvent& event, int figType) {}
     // The pointer moved during a drag of a shape of type `figType`: true while it is over this target.
     virtual bool OnFigDragOver(const wxMouseEvent& event, int figType) { return false; }
+    // The drag was abandoned (Escape, the pointer taken away): whatever the target shows of it goes, nothing is
+    // recorded. The base shows nothing.
+    virtual void OnFigDragCancel() {}
 };

@@ -331,6 +331,58 @@ TEST(CanvasWindow, ALibraryShapeLivesInTheDrawingOnlyWhileThePointerIsOverTheCan
     context.SetSnapToGrid(snap);
 }
 
+TEST(CanvasWindow, ALibraryShapeFollowsThePointerOnTheGridAndGoesWhenReleasedElsewhere)
+{
+    XEditContext& context = XEditContext::Get();
+    const double grid = context.GetGridSize();
+    const bool snap = context.IsSnapToGrid();
+    context.SetGridSize(16);
+    context.SetSnapToGrid(true);
+
+    XCanvasHost host;
+    ASSERT_TRUE(host.WaitShown());
+    XCanvasController* controller = host.canvas->GetController();
+    wxUIActionSimulator sim;
+    const auto moveTo = [&](const wxPoint& screen) {
+        sim.MouseMove(screen);
+        return WaitFor([&] { return wxGetMousePosition() == screen; });
+    };
+    wxMouseEvent drag(wxEVT_MOTION);
+    ASSERT_TRUE(moveTo(host.canvas->ClientToScreen(wxPoint(100, 100))));
+    EXPECT_TRUE(host.canvas->OnFigDragOver(drag, XFig::rectType));
+    XFig* fig = host.canvas->GetDroppedFig();
+    ASSERT_NE(nullptr, fig);
+    EXPECT_TRUE(controller->GetSelection()->IsSelected(fig));
+
+    // 50 by 29 pixels further the snapped pointer has moved 48 by 32.
+    ASSERT_TRUE(moveTo(host.canvas->ClientToScreen(wxPoint(150, 129))));
+    EXPECT_TRUE(host.canvas->OnFigDragOver(drag, XFig::rectType));
+    EXPECT_EQ(XRect(80, 80, 128, 96), fig->GetRect());
+
+    // Released outside with no motion reported there first: the live figure must not stay unrecorded.
+    ASSERT_TRUE(moveTo(wxPoint(host.frame->GetScreenRect().GetRight() + 50, 20)));
+    wxMouseEvent release(wxEVT_LEFT_UP);
+    host.canvas->OnFigDrop(release, XFig::rectType);
+    EXPECT_EQ(0, controller->GetFigs().Count());
+    EXPECT_EQ(nullptr, host.canvas->GetDroppedFig());
+    EXPECT_EQ(0, controller->GetSelection()->GetCount());
+
+    // A release over the canvas with no live figure adds nothing.
+    ASSERT_TRUE(moveTo(host.canvas->ClientToScreen(wxPoint(100, 100))));
+    host.canvas->OnFigDrop(release, XFig::rectType);
+    EXPECT_EQ(0, controller->GetFigs().Count());
+
+    // Abandoning the drag takes the live figure away.
+    EXPECT_TRUE(host.canvas->OnFigDragOver(drag, XFig::rectType));
+    EXPECT_EQ(1, controller->GetFigs().Count());
+    host.canvas->OnFigDragCancel();
+    EXPECT_EQ(0, controller->GetFigs().Count());
+    EXPECT_EQ(nullptr, host.canvas->GetDroppedFig());
+
+    context.SetGridSize(grid);
+    context.SetSnapToGrid(snap);
+}
+
 TEST(CanvasWindow, StatusTextsOfTheEditingCodeReachTheMainFrame)
 {
     XMainFrame* frame = MainFrame();
