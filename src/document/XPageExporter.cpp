@@ -3,6 +3,7 @@
 #include "core/XAtomicFile.h"
 #include "core/XDataOutputStream.h"
 #include "core/XIODevice.h"
+#include "document/XFileError.h"
 #include "document/XPage.h"
 #include "document/XProject.h"
 #include "figures/XDrawing.h"
@@ -17,7 +18,6 @@
 #include <cctype>
 #include <climits>
 #include <cmath>
-#include <cstring>
 #include <memory>
 #include <string>
 
@@ -29,17 +29,7 @@ constexpr double pointsPerInch = 72.0;
 // "无法保存文件“target”。" and the reason on a line of its own, as a failed save says it.
 XString Failure(const XString& target, const XString& reason)
 {
-    XString text = XTextTable::GuiWith("err.file.save", target);
-    if (!reason.IsEmpty()) {
-        text.Append("\n");
-        text.Append(reason);
-    }
-    return text;
-}
-
-XString SystemReason(int error)
-{
-    return error != 0 ? XString(std::strerror(error)) : XString();
+    return XFileError::Message("err.file.save", target, reason);
 }
 
 // Cairo's output callback: the bytes go to the temporary file of an XAtomicFile.
@@ -161,8 +151,8 @@ bool XPageExporter::Export(const XProject& project, int pageIndex, const XString
 
     XAtomicFile file(target);
     if (!file.Open()) {
-        error = Failure(target, file.IsTargetNotRegular() ? XString(XTextTable::Gui("err.file.notregular"))
-                                                          : SystemReason(file.GetSystemError()));
+        error = Failure(target, file.IsTargetNotRegular() ? XFileError::NotRegularReason()
+                                                          : XFileError::SystemReason(file.GetSystemError()));
         return false;
     }
     XIODevice* device = file.GetDevice();
@@ -203,12 +193,12 @@ bool XPageExporter::Export(const XProject& project, int pageIndex, const XString
         break;
     }
     if (!written) {
-        error = Failure(target, SystemReason(device->GetSystemError()));
+        error = Failure(target, XFileError::SystemReason(device->GetSystemError()));
         file.Discard();
         return false;
     }
     if (!file.Commit()) {
-        error = Failure(target, SystemReason(file.GetSystemError()));
+        error = Failure(target, XFileError::SystemReason(file.GetSystemError()));
         return false;
     }
     return true;

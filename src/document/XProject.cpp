@@ -11,6 +11,7 @@
 #include "document/XCmdPageReorder.h"
 #include "document/XCmdPageSwitch.h"
 #include "document/XCmdPrintSetup.h"
+#include "document/XFileError.h"
 #include "document/XPage.h"
 #include "document/XProjectListener.h"
 #include "editing/XEditContext.h"
@@ -22,7 +23,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <cstring>
 
 namespace
 {
@@ -47,28 +47,6 @@ bool IsWithin(int32_t value, int32_t low, int32_t high)
 bool IsMillimetres(const wxPoint& point)
 {
     return IsWithin(point.x, 0, XProject::maxPaperMm) && IsWithin(point.y, 0, XProject::maxPaperMm);
-}
-
-// A message for the user: what failed, naming the file (`key` of the text table), then why.
-XString Failure(const char* key, const XString& path, const XString& reason)
-{
-    XString text = XTextTable::GuiWith(key, path);
-    if (!reason.IsEmpty()) {
-        text.Append("\n");
-        text.Append(reason);
-    }
-    return text;
-}
-
-// The system's reason for error number `error`, or nothing when it gave none.
-XString SystemReason(int error)
-{
-    return error != 0 ? XString(std::strerror(error)) : XString();
-}
-
-XString NotRegularReason()
-{
-    return XString(XTextTable::Gui("err.file.notregular"));
 }
 
 // The page-name pattern from the text table, used only when it formats exactly one number: a text file could
@@ -364,18 +342,20 @@ bool XProject::Save(const XString& target, XString& error)
 {
     XAtomicFile file(target);
     if (!file.Open()) {
-        error = Failure("err.file.save", target,
-                        file.IsTargetNotRegular() ? NotRegularReason() : SystemReason(file.GetSystemError()));
+        error = XFileError::Message("err.file.save", target,
+                                    file.IsTargetNotRegular() ? XFileError::NotRegularReason()
+                                                              : XFileError::SystemReason(file.GetSystemError()));
         return false;
     }
     XDataOutputStream out(file.GetDevice());
     if (!Write(out)) {
-        error = Failure("err.file.save", target, SystemReason(file.GetDevice()->GetSystemError()));
+        error = XFileError::Message("err.file.save", target,
+                                    XFileError::SystemReason(file.GetDevice()->GetSystemError()));
         file.Discard();
         return false;
     }
     if (!file.Commit()) {
-        error = Failure("err.file.save", target, SystemReason(file.GetSystemError()));
+        error = XFileError::Message("err.file.save", target, XFileError::SystemReason(file.GetSystemError()));
         return false;
     }
     // Only now that the file is in place does the document count as saved.
@@ -388,8 +368,9 @@ bool XProject::Load(const XString& source, XString& error)
 {
     XFile file(source);
     if (!file.OpenRegularForReading()) {
-        error = Failure("err.file.open", source,
-                        file.IsNotRegularFile() ? NotRegularReason() : SystemReason(file.GetSystemError()));
+        error = XFileError::Message("err.file.open", source,
+                                    file.IsNotRegularFile() ? XFileError::NotRegularReason()
+                                                            : XFileError::SystemReason(file.GetSystemError()));
         return false;
     }
     XDataInputStream in(&file);
@@ -398,8 +379,9 @@ bool XProject::Load(const XString& source, XString& error)
     file.Close();
     if (!ok) {
         // The medium failed, not the format: its own reason is the one to show.
-        error = file.HasError() ? Failure("err.file.read", source, SystemReason(file.GetSystemError()))
-                                : Failure("err.file.open", source, reason);
+        error = file.HasError()
+                    ? XFileError::Message("err.file.read", source, XFileError::SystemReason(file.GetSystemError()))
+                    : XFileError::Message("err.file.open", source, reason);
         return false;
     }
     path = source;
