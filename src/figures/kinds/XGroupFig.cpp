@@ -6,6 +6,8 @@
 #include "figures/XReadContext.h"
 #include "figures/kinds/XEdgeFig.h"
 #include "figures/kinds/XGroupGeomState.h"
+#include "figures/kinds/XNodeFig.h"
+#include "figures/kinds/XPortFig.h"
 #include "render/XPainter.h"
 
 X_IMPLEMENT_CLASS(XGroupFig, XFig)
@@ -189,6 +191,11 @@ XGeomState* XGroupFig::SaveGeometry() const
     auto* state = new XGroupGeomState(x, y, w, h, cx, cy, transform);
     for (const XFig* child : children) {
         state->AddChildState(child->SaveGeometry());
+        if (child->IsKindOf(XNodeFig::ClassInfo())) {
+            for (const XPortFig* port : static_cast<const XNodeFig*>(child)->GetPorts()) {
+                state->AddPortState(port->SaveGeometry());
+            }
+        }
     }
     return state;
 }
@@ -204,9 +211,19 @@ void XGroupFig::RestoreGeometry(const XGeomState* state)
         return;
     }
     const std::vector<XGeomState*>& childStates = static_cast<const XGroupGeomState*>(state)->GetChildStates();
+    const std::vector<XGeomState*>& portStates = static_cast<const XGroupGeomState*>(state)->GetPortStates();
     size_t i = 0;
+    size_t port = 0;
     for (XFig* child : children) {
         child->RestoreGeometry(childStates[i++]);
+        if (!child->IsKindOf(XNodeFig::ClassInfo())) {
+            continue;
+        }
+        for (XPortFig* held : static_cast<XNodeFig*>(child)->GetPorts()) {
+            if (port < portStates.size()) {
+                held->RestoreGeometry(portStates[port++]);
+            }
+        }
     }
     // Connectors among the children follow their shapes, which are all back now.
     for (XFig* child : children) {

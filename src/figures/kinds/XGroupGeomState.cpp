@@ -11,9 +11,11 @@ XGroupGeomState::XGroupGeomState(double x, double y, double w, double h, double 
 
 XGroupGeomState::~XGroupGeomState()
 {
-    for (XGeomState* state : childStates) {
-        if (state != nullptr) {
-            state->Release();
+    for (const std::vector<XGeomState*>* states : {&childStates, &portStates}) {
+        for (XGeomState* state : *states) {
+            if (state != nullptr) {
+                state->Release();
+            }
         }
     }
 }
@@ -24,13 +26,16 @@ bool XGroupGeomState::IsEqual(const XGeomState* other) const
         return false;
     }
     const auto* group = static_cast<const XGroupGeomState*>(other);
-    if (group->childStates.size() != childStates.size()) {
+    return AllEqual(childStates, group->childStates) && AllEqual(portStates, group->portStates);
+}
+
+bool XGroupGeomState::AllEqual(const std::vector<XGeomState*>& a, const std::vector<XGeomState*>& b)
+{
+    if (a.size() != b.size()) {
         return false;
     }
-    for (size_t i = 0; i < childStates.size(); ++i) {
-        const XGeomState* mine = childStates[i];
-        const XGeomState* theirs = group->childStates[i];
-        if (mine == nullptr || theirs == nullptr ? mine != theirs : !mine->IsEqual(theirs)) {
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (a[i] == nullptr || b[i] == nullptr ? a[i] != b[i] : !a[i]->IsEqual(b[i])) {
             return false;
         }
     }
@@ -43,4 +48,12 @@ void XGroupGeomState::AddChildState(XGeomState* state)
         state->IncRef();
     }
     childStates.push_back(state);
+}
+
+void XGroupGeomState::AddPortState(XGeomState* state)
+{
+    if (state != nullptr) {
+        state->IncRef();
+    }
+    portStates.push_back(state);
 }

@@ -22,7 +22,14 @@ public:
     // Takes `state` (may be null for a child that saves none).
     void AddChildState(XGeomState* state);
     const std::vector<XGeomState*>& GetChildStates() const { return childStates; }
+    // The ports of connectable children are placed by scaling when their shape is resized, which does not
+    // bring them back exactly: their own states are kept too, child after child.
+    void AddPortState(XGeomState* state);
+    const std::vector<XGeomState*>& GetPortStates() const { return portStates; }
 
 private:
+    static bool AllEqual(const std::vector<XGeomState*>& a, const std::vector<XGeomState*>& b);
+
     std::vector<XGeomState*> childStates;  // owned, one per child in child order; entries may be null
+    std::vector<XGeomState*> portStates;   // owned, the ports of each connectable child in order
 };
