@@ -14,6 +14,7 @@ const std::vector<XAction>& XActionTable::All()
     constexpr XAction::Update onIdle = XAction::Update::onIdle;
     constexpr XAction::Handler unfinished = &XMainFrame::OnUnfinishedCommand;
     constexpr XAction::Handler drawingTool = &XMainFrame::OnDrawingTool;
+    constexpr XAction::Handler edit = &XMainFrame::OnEditCommand;
     constexpr XAction::Handler nothing = nullptr;
 
     static const std::vector<XAction> actions = {
@@ -26,16 +27,16 @@ const std::vector<XAction>& XActionTable::All()
         {Ids::idPrintPreview, "menu.printpreview", Kind::normal, Rule::documentOpen, unfinished},
         {Ids::idPrint, "menu.print", Kind::normal, Rule::documentOpen, unfinished},
         {Ids::idExit, "menu.exit", Kind::normal, Rule::none, &XMainFrame::OnExit},
-        {Ids::idCut, "menu.cut", Kind::normal, Rule::selection, unfinished, onIdle, "menu.redo.cut"},
-        {Ids::idCopy, "menu.copy", Kind::normal, Rule::selection, unfinished},
-        {Ids::idDelete, "menu.delete", Kind::normal, Rule::selection, unfinished},
-        {Ids::idPaste, "menu.paste", Kind::normal, Rule::paste, unfinished},
+        {Ids::idCut, "menu.cut", Kind::normal, Rule::selection, edit, onIdle, "menu.redo.cut"},
+        {Ids::idCopy, "menu.copy", Kind::normal, Rule::selection, edit},
+        {Ids::idDelete, "menu.delete", Kind::normal, Rule::selection, edit},
+        {Ids::idPaste, "menu.paste", Kind::normal, Rule::paste, edit},
         {Ids::idUndo, "menu.undo", Kind::normal, Rule::undo, &XMainFrame::OnUndo, byHistory},
         {Ids::idRedo, "menu.redo", Kind::normal, Rule::redo, &XMainFrame::OnRedo, byHistory},
-        {Ids::idSelectAll, "menu.selectall", Kind::normal, Rule::none, unfinished},
+        {Ids::idSelectAll, "menu.selectall", Kind::normal, Rule::none, edit},
         {Ids::idSnap, "menu.snap", Kind::check, Rule::none, &XMainFrame::OnSnap},
-        {Ids::idGroup, "menu.group", Kind::normal, Rule::group, unfinished},
-        {Ids::idUngroup, "menu.ungroup", Kind::normal, Rule::ungroup, unfinished},
+        {Ids::idGroup, "menu.group", Kind::normal, Rule::group, edit},
+        {Ids::idUngroup, "menu.ungroup", Kind::normal, Rule::ungroup, edit},
         {Ids::idBringToTop, "menu.bringtop", Kind::normal, Rule::selection, nothing},
         {Ids::idSendToBottom, "menu.bringbottom", Kind::normal, Rule::selection, nothing},
         {Ids::idBringForward, "menu.bringfront", Kind::normal, Rule::selection, nothing},

@@ -2,6 +2,7 @@
 
 #include "app/XMainFrame.h"
 #include "app/XMessageLog.h"
+#include "editing/XClipboard.h"
 
 #include <wx/apptrait.h>
 #include <wx/config.h>
@@ -80,6 +81,8 @@ void XMainApp::OnSettled(wxTimerEvent& event)
 
 int XMainApp::OnExit()
 {
+    // Copied figures stay on the desktop's clipboard after the program ends.
+    XClipboard::Flush();
     delete wxConfigBase::Set(nullptr);
     return 0;
 }

@@ -11,8 +11,12 @@
 #include "document/XProject.h"
 #include "editing/XCanvasController.h"
 #include "editing/XCmdManager.h"
+#include "editing/XClipboard.h"
 #include "editing/XDefaultTool.h"
+#include "editing/XEditActions.h"
 #include "editing/XEditContext.h"
+#include "editing/XSelection.h"
+#include "figures/kinds/XGroupFig.h"
 #include "text/XTextTable.h"
 #include "widgets/XFigListCtrl.h"
 #include "widgets/XFolderWindow.h"
@@ -36,9 +40,6 @@ constexpr int toolPaneMinWidth = 400;
 constexpr int toolPaneHeight = 22;
 constexpr int mainToolPaneFloatingWidth = 650;
 constexpr int styleToolPaneFloatingWidth = 800;
-
-// The clipboard format of copied figures.
-const char* const figureClipboardFormat = "xvgf/xvgf";
 
 // The smallest frame that still holds the whole menu bar and a status bar of positive width.
 const wxSize minimumSize(400, 300);
@@ -80,7 +81,7 @@ bool ClipboardOffersData()
     }
     for (const wxDataFormat& format : {wxDataFormat(wxDF_UNICODETEXT), wxDataFormat(wxDF_TEXT),
                                        wxDataFormat(wxDF_BITMAP), wxDataFormat(wxDF_HTML),
-                                       wxDataFormat(figureClipboardFormat)}) {
+                                       wxDataFormat(XClipboard::formatName)}) {
         if (wxTheClipboard->IsSupported(format)) {
             return true;
         }
@@ -480,12 +481,27 @@ void XMainFrame::OnDrawingTool(wxCommandEvent& event)
     }
 }
 
-void XMainFrame::OnUnfinishedCommand(wxCommandEvent& event)
+void XMainFrame::OnEditCommand(wxCommandEvent& event)
 {
     // Select All stays enabled without a document, and then has nothing to act on.
-    if (event.GetId() == XCommandIds::idSelectAll && XEditContext::Get().GetCurrentController() == nullptr) {
+    XCanvasController* controller = XEditContext::Get().GetCurrentController();
+    if (controller == nullptr) {
         return;
     }
+    switch (event.GetId()) {
+    case XCommandIds::idSelectAll: XEditActions::SelectAll(*controller); break;
+    case XCommandIds::idCopy: XEditActions::Copy(*controller); break;
+    case XCommandIds::idCut: XEditActions::Cut(*controller); break;
+    case XCommandIds::idPaste: XEditActions::Paste(*controller); break;
+    case XCommandIds::idDelete: XEditActions::Delete(*controller); break;
+    case XCommandIds::idGroup: XEditActions::Group(*controller); break;
+    case XCommandIds::idUngroup: XEditActions::Ungroup(*controller); break;
+    default: break;
+    }
+}
+
+void XMainFrame::OnUnfinishedCommand(wxCommandEvent& event)
+{
     wxLogMessage("%s", XTextTable::GuiWx("warn.notimplemented"));
 }
 
@@ -510,6 +526,12 @@ XCommandRules::State XMainFrame::CollectCommandState(XCommandRules::Rule rule)
 
     const XEditContext& context = XEditContext::Get();
     state.hasController = context.GetCurrentController() != nullptr;
+    if (const XCanvasController* controller = context.GetCurrentController()) {
+        const XSelection* selection = controller->GetSelection();
+        state.selectionCount = selection->GetCount();
+        const XFig* first = selection->GetFirstFig();
+        state.singleSelectionIsGroup = first != nullptr && first->IsKindOf(XGroupFig::ClassInfo());
+    }
     // Asking the clipboard is a round trip to the display server: only for Paste, and only when it could matter.
     if (rule == XCommandRules::Rule::paste && state.documentOpen && state.hasController) {
         state.clipboardOffersData = ClipboardOffersData();

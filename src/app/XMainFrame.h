@@ -96,6 +96,8 @@ private:
     void OnSnap(wxCommandEvent& event);
     void OnRenderer(wxCommandEvent& event);
     void OnDrawingTool(wxCommandEvent& event);
+    // Select all, copy, cut, paste, delete, group and ungroup on the current page.
+    void OnEditCommand(wxCommandEvent& event);
     // The one answer of every command whose feature is not there yet.
     void OnUnfinishedCommand(wxCommandEvent& event);
     void OnUpdateCommand(wxUpdateUIEvent& event);

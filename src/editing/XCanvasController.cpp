@@ -14,6 +14,7 @@
 #include "figures/XDrawing.h"
 #include "figures/XFig.h"
 #include "figures/XMouseEvent.h"
+#include "figures/kinds/XGroupFig.h"
 #include "render/XBufferedPainter.h"
 #include "render/XCairoPainter.h"
 #include "text/XTextTable.h"
@@ -303,8 +304,9 @@ void XCanvasController::ToCanvas(XMouseEvent& event) const
 
 void XCanvasController::TrackHover(XMouseEvent& event)
 {
-    // A figure that left the page by a way other than RemoveFig must not be told anything.
-    if (hoverFig != nullptr && !GetFigs().Contains(hoverFig)) {
+    // A figure that left the page by a way other than RemoveFig must not be told anything. It is compared, never
+    // touched: it may be gone.
+    if (hoverFig != nullptr && !Holds(GetFigs(), hoverFig)) {
         hoverFig = nullptr;
     }
     XFig* fig = FigAt(event.x, event.y);
@@ -327,6 +329,19 @@ void XCanvasController::TrackHover(XMouseEvent& event)
         RefreshFig(hoverFig != nullptr ? hoverFig : fig);
     }
     hoverFig = fig;
+}
+
+bool XCanvasController::Holds(const XList<XFig*>& figs, const XFig* fig)
+{
+    for (XFig* held : figs) {
+        if (held == fig) {
+            return true;
+        }
+        if (held->IsKindOf(XGroupFig::ClassInfo()) && Holds(static_cast<XGroupFig*>(held)->GetChildren(), fig)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void XCanvasController::UpdateTooltip()

@@ -117,6 +117,8 @@ private:
     // Sends leave and enter to the figures the pointer leaves and enters, repainting when either happens.
     void TrackHover(XMouseEvent& event);
     void UpdateTooltip();
+    // Whether `fig` is one of `figs` or a member of a group among them, at any depth.
+    static bool Holds(const XList<XFig*>& figs, const XFig* fig);
     // Everything the screen shows, in painting order.
     void PaintContent(XPainter& painter);
 

@@ -16,11 +16,16 @@
 XSelection::XSelection(XCanvasController* controller) : controller(controller)
 {
     controller->GetDrawing()->AddRemovalListener(this);
+    controller->GetDrawing()->SetSelector(this);
 }
 
 XSelection::~XSelection()
 {
-    controller->GetDrawing()->RemoveRemovalListener(this);
+    XDrawing* drawing = controller->GetDrawing();
+    drawing->RemoveRemovalListener(this);
+    if (drawing->GetSelector() == this) {
+        drawing->SetSelector(nullptr);
+    }
     RemoveAll();
 }
 
@@ -116,6 +121,11 @@ bool XSelection::IsSelected(const XFig* fig) const
     return GetHandles(fig) != nullptr;
 }
 
+void XSelection::SelectOnly(const XList<XFig*>& figs)
+{
+    SelectAll(figs, true);
+}
+
 XFigHandles* XSelection::GetHandles(const XFig* fig) const
 {
     for (XFigHandles* set : handles) {
@@ -138,6 +148,25 @@ XList<XFig*> XSelection::GetFigs() const
 XFig* XSelection::GetFirstFig() const
 {
     return handles.IsEmpty() ? nullptr : handles.GetHead()->item->GetFig();
+}
+
+XList<XFig*> XSelection::GetTopLevelFigs() const
+{
+    const XDrawing* drawing = controller->GetDrawing();
+    XList<XFig*> figs;
+    for (XFigHandles* set : handles) {
+        XFig* outermost = nullptr;
+        // A member of a group that was ungrouped still names the group, which the layer no longer holds.
+        for (XFig* fig = set->GetFig(); fig != nullptr; fig = fig->GetParent()) {
+            if (drawing->IndexOf(fig) >= 0) {
+                outermost = fig;
+            }
+        }
+        if (outermost != nullptr && !figs.Contains(outermost)) {
+            figs.Append(outermost);
+        }
+    }
+    return figs;
 }
 
 XRect XSelection::GetBounds() const

@@ -9,6 +9,7 @@
 #include "core/XPoint.h"
 #include "core/XRect.h"
 #include "figures/XFigRemovalListener.h"
+#include "figures/XFigSelector.h"
 #include "figures/XMouseListener.h"
 
 class XCanvasController;
@@ -18,10 +19,11 @@ class XHitInfo;
 class XPainter;
 class XSelectionListener;
 
-class XSelection : public XMouseListener, public XFigRemovalListener
+class XSelection : public XMouseListener, public XFigRemovalListener, public XFigSelector
 {
 public:
-    // Listens to the controller's drawing; the controller must have its drawing already.
+    // Listens to the controller's drawing and registers as its selector; the controller must have its drawing
+    // already.
     explicit XSelection(XCanvasController* controller);
     XSelection(const XSelection&) = delete;
     XSelection& operator=(const XSelection&) = delete;
@@ -40,11 +42,17 @@ public:
     // Deselects everything and tells the listeners, even when nothing was selected; no repaint.
     void Clear();
 
-    bool IsSelected(const XFig* fig) const;
+    bool IsSelected(const XFig* fig) const override;
+    // SelectAll with `clearFirst`, for the commands that put figures back.
+    void SelectOnly(const XList<XFig*>& figs) override;
     int GetCount() const { return handles.Count(); }
     // The selected figures in selection order; no references taken.
     XList<XFig*> GetFigs() const;
     XFig* GetFirstFig() const;
+    // What deleting, cutting or grouping the selection acts on: each selected figure replaced by its outermost
+    // ancestor that the current layer holds (a selected member of a group stands for the whole group), each
+    // figure once, in selection order; figures the layer does not hold at all are left out.
+    XList<XFig*> GetTopLevelFigs() const;
     // The union of the selected figures' untransformed boxes; all zero when nothing is selected.
     XRect GetBounds() const;
     // The canvas area the selected figures and their marks paint (XCanvasController::FigArea of each); all zero

@@ -12,6 +12,7 @@
 class XDataInputStream;
 class XDataOutputStream;
 class XFig;
+class XFigSelector;
 class XLayer;
 class XPainter;
 class XReadContext;
@@ -47,6 +48,11 @@ public:
     // A layer of this drawing lets go of `fig`: the drawing's listeners are told.
     void OnFigRemoved(XFig* fig) override;
 
+    // The selection of the canvas showing the page, or null while none does. The selection sets itself and
+    // clears itself (only if it is still the one set) before it dies.
+    void SetSelector(XFigSelector* value) { selector = value; }
+    XFigSelector* GetSelector() const { return selector; }
+
     // Every layer from the bottom.
     void Paint(XPainter& painter);
 
@@ -79,5 +85,6 @@ private:
     XList<XLayer*> layers;  // bottom first; one reference held on each; the drawing listens to each
     XList<XFigRemovalListener*> removalListeners;  // not owned; each removes itself before it dies
     XLayer* current;        // one of `layers`, or null
+    XFigSelector* selector = nullptr;  // not owned; see SetSelector
     const void* owner;      // opaque owner token, not owned
 };

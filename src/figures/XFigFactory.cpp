@@ -21,6 +21,7 @@
 #include "figures/kinds/XCrossFig.h"
 #include "figures/kinds/XElementFig.h"
 #include "figures/kinds/XEllipseFig.h"
+#include "figures/kinds/XGroupFig.h"
 #include "figures/kinds/XLineEdgeFig.h"
 #include "figures/kinds/XLineFig.h"
 #include "figures/kinds/XLinkEdgeFig.h"
@@ -84,6 +85,12 @@ XFig* CreateTextFig(int type, double x, double y, double w, double h)
     return new XTextFig(XString(), x, y, w, h, XColour::Black());
 }
 
+// A group takes its box from the children it is given.
+XFig* CreateGroupFig(int type, double x, double y, double w, double h)
+{
+    return new XGroupFig();
+}
+
 XFig* CreateLine(int type, double x, double y, double w, double h)
 {
     return new XLineFig(x, y, x + w, y + h);
@@ -136,7 +143,7 @@ const XTypeEntry typeTable[XFigFactory::typeCount] = {
     {"fig.rect.name", CreateRectFig},             // 3
     {"fig.text.name", CreateTextFig},             // 4
     {"fig.element.name", CreateElementFig},       // 5
-    {"fig.group.name", CreateRectFig},            // 6
+    {"fig.group.name", CreateGroupFig},           // 6
     {"fig.node.name", CreateRectFig},             // 7
     {"fig.port.name", CreatePortFig},             // 8
     {"fig.triangle.name", CreatePolygonFig},      // 9

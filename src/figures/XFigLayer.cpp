@@ -12,6 +12,7 @@
 #include "figures/XPortDesc.h"
 #include "figures/XReadContext.h"
 #include "figures/kinds/XEdgeFig.h"
+#include "figures/kinds/XGroupFig.h"
 #include "figures/kinds/XNodeFig.h"
 #include "text/XTextTable.h"
 
@@ -100,9 +101,14 @@ XFig* XFigLayer::FigAt(const XPoint& p) const
 {
     for (auto* node = figs.GetTail(); node != nullptr; node = node->prev) {
         XFig* fig = node->item;
-        if (!fig->IsDragHidden() && fig->HitTest(p.x, p.y)) {
-            return fig;
+        if (fig->IsDragHidden() || !fig->HitTest(p.x, p.y)) {
+            continue;
         }
+        if (fig->IsKindOf(XGroupFig::ClassInfo())) {
+            XFig* child = static_cast<XGroupFig*>(fig)->ChildAt(p);
+            return child != nullptr ? child : fig;
+        }
+        return fig;
     }
     return nullptr;
 }

@@ -27,7 +27,8 @@ public:
     // Unlinks the figure and gives up the layer's reference without deleting it: the caller (a command) keeps it.
     void RemoveFig(XFig* fig) override;
     void RemoveAllFigs() override;
-    // The topmost figure hit at p, looking through figures hidden for a drag.
+    // The topmost figure hit at p, looking through figures hidden for a drag; inside a group, the innermost
+    // member hit there (the group itself when no member is).
     XFig* FigAt(const XPoint& p) const override;
     const XList<XFig*>& GetFigs() const override;
     // The lowest figure carrying `object`; null for a null object.

@@ -67,6 +67,9 @@ bool XReadContext::ResolveReferences()
         for (const XPendingReference& reference : current) {
             XObject* target = FindObject(reference.storedId);
             const bool found = target != nullptr && target->IsKindOf(reference.expected);
+            if (target == nullptr && missingTargetsAllowed) {
+                continue;
+            }
             if ((!found || !reference.check(target)) && reference.required) {
                 for (auto& rest : pending) {
                     rest.clear();

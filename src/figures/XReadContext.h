@@ -59,6 +59,9 @@ public:
     void AddRequiredReference(ReferenceKind kind, int32_t storedId, const XClassInfo* expected,
                               ReferenceCheck check);
     int GetPendingCount() const;
+    // For clipboard data, which holds only the figures that were copied: a required reference whose target was
+    // not read at all stays empty instead of failing; a target of another class or one refused still fails.
+    void SetMissingTargetsAllowed(bool value) { missingTargetsAllowed = value; }
 
     // Looks up every pending reference, kind by kind in the order of ReferenceKind and within a kind in the order
     // recorded, and calls its setter when the target exists and has the expected class (IsKindOf); otherwise the
@@ -88,4 +91,5 @@ private:
     std::unordered_map<uint32_t, XObject*> idMap;  // objects not owned; see MapId
     std::vector<XPendingReference> pending[referenceKindCount];
     int depth;
+    bool missingTargetsAllowed = false;
 };

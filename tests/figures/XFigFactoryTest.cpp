@@ -68,6 +68,10 @@ XRect MadeBox(int type)
     if (type == 8) {
         return XRect(8, 18, 4, 4);
     }
+    // A group's box is the union of its members'.
+    if (type == 6) {
+        return XRect(0, 0, 0, 0);
+    }
     const bool polygon = (type >= 9 && type <= 20) || type == 29 || type == 30;
     return polygon ? XRect(0, 0, 0, 0) : XRect(10, 20, 30, 40);
 }

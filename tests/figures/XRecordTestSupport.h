@@ -17,6 +17,7 @@
 #include "figures/XPortContainer.h"
 #include "figures/XPortDesc.h"
 #include "figures/kinds/XEdgeFig.h"
+#include "figures/kinds/XGroupFig.h"
 #include "figures/kinds/XNodeFig.h"
 #include "figures/kinds/XPortFig.h"
 #include "support/StreamTestSupport.h"
@@ -84,6 +85,12 @@ inline std::vector<int32_t> FigIdsInWriteOrder(const XFig& fig)
         }
         const std::vector<int32_t> pathIds = FigIdsInWriteOrder(*edge.GetPath());
         ids.insert(ids.end(), pathIds.begin(), pathIds.end());
+    }
+    if (fig.IsKindOf(XGroupFig::ClassInfo())) {
+        for (const XFig* child : static_cast<const XGroupFig&>(fig).GetChildren()) {
+            const std::vector<int32_t> childIds = FigIdsInWriteOrder(*child);
+            ids.insert(ids.end(), childIds.begin(), childIds.end());
+        }
     }
     if (fig.IsKindOf(XNodeFig::ClassInfo())) {
         for (const XPortFig* port : static_cast<const XNodeFig&>(fig).GetPorts()) {

@@ -363,9 +363,8 @@ TEST_F(MainFrameMenus, UnfinishedCommandsReportTheSameMessage)
     frame->NewDocument();
     const wxString unfinished = XTextTable::GuiWx("warn.notimplemented");
     EXPECT_EQ(wxString::FromUTF8("还未实现，请稍候..."), unfinished);
-    const int ids[] = {Ids::idPageSetup, Ids::idPrintPreview, Ids::idPrint,  Ids::idCut,   Ids::idCopy,
-                       Ids::idDelete,    Ids::idPaste,        Ids::idSelectAll, Ids::idGroup, Ids::idUngroup,
-                       Ids::idAbout,     Ids::idLock,         Ids::idShadow,  Ids::idBold,  Ids::idAlignBottom,
+    const int ids[] = {Ids::idPageSetup, Ids::idPrintPreview, Ids::idPrint,      Ids::idAbout,
+                       Ids::idLock,      Ids::idShadow,       Ids::idBold,       Ids::idAlignBottom,
                        Ids::idTextColour, Ids::idLineEnds};
     for (int id : ids) {
         CapturedLog log;
@@ -381,6 +380,17 @@ TEST_F(MainFrameMenus, UnfinishedCommandsReportTheSameMessage)
     frame->GetStyleToolBar()->ProcessWindowEvent(dropDown);
     ASSERT_EQ(2u, log.messages.size());
     EXPECT_EQ(unfinished, log.messages[1]);
+}
+
+TEST_F(MainFrameMenus, EditCommandsOnAnEmptyPageChangeNothingAndSayNothing)
+{
+    frame->NewDocument();
+    CapturedLog log;
+    for (int id : {Ids::idSelectAll, Ids::idCopy, Ids::idCut, Ids::idDelete, Ids::idGroup, Ids::idUngroup}) {
+        Command(id);
+    }
+    EXPECT_TRUE(log.messages.empty());
+    EXPECT_EQ(0, frame->GetCurrentDocument()->GetProject()->GetHistory().GetUndoCount());
 }
 
 TEST_F(MainFrameMenus, CommandsWithoutBehaviourOrWithoutADocumentStayQuiet)

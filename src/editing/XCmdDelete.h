@@ -1,0 +1,43 @@
+// The undo step of deleting figures from a page's layer: each figure with the position it had. Running it takes
+// the figures off the layer (which deselects them); undo puts them back where they were, lowest position first,
+// so that every figure returns to its own place whatever order they were selected in.
+#pragma once
+
+#include <vector>
+
+#include "core/XList.h"
+#include "core/XMemPool.h"
+#include "editing/XCommand.h"
+
+class XFig;
+class XLayer;
+
+class XCmdDelete : public XCommand
+{
+    X_DECLARE_CLASS(XCmdDelete)
+    X_DECLARE_POOLED(XCmdDelete)
+
+public:
+    // Holds one reference on `layer` (not null) and on each figure of `figs` that the layer holds, noting its
+    // position there before anything is removed; figures the layer does not hold, and repeats, are left out.
+    XCmdDelete(XLayer* layer, const XList<XFig*>& figs);
+    ~XCmdDelete() override;
+
+    void Redo() override;
+    void Undo() override;
+
+    // The figures it removes, in the order they were given.
+    XList<XFig*> GetFigs() const;
+    bool IsEmpty() const { return entries.empty(); }
+
+private:
+    struct Entry
+    {
+        XFig* fig;      // one reference held, released by the destructor
+        int position;   // in the layer before the deletion
+        int order;      // in the list the command was given
+    };
+
+    XLayer* layer;               // one reference held, released by the destructor
+    std::vector<Entry> entries;  // by ascending position
+};

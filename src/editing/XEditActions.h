@@ -1,0 +1,28 @@
+// The Edit menu's commands on one page, for the main frame and the tests: each builds its command from the
+// page's selection and clipboard, hands it to the controller's Execute and repaints. A command that would change
+// nothing is not recorded, so that it neither empties the redo list nor marks the document modified.
+#pragma once
+
+class XCanvasController;
+
+class XEditActions
+{
+public:
+    XEditActions() = delete;
+
+    // Selects every figure of the current layer; records nothing.
+    static void SelectAll(XCanvasController& controller);
+    // Puts the selected figures on the clipboard; records nothing. False when nothing is selected.
+    static bool Copy(XCanvasController& controller);
+    // The selection's top-level figures off the page (a selected member of a group stands for its group), then
+    // onto the clipboard. False when there was nothing to take.
+    static bool Cut(XCanvasController& controller);
+    static bool Delete(XCanvasController& controller);
+    // Adds what the clipboard offers around the centre of the visible part of the page. False, recording
+    // nothing, when nothing was pasted.
+    static bool Paste(XCanvasController& controller);
+    // Groups the selection's top-level figures when there are two or more.
+    static bool Group(XCanvasController& controller);
+    // Ungroups the one selected figure when it is a group.
+    static bool Ungroup(XCanvasController& controller);
+};

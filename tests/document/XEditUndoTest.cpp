@@ -1,0 +1,158 @@
+// Every membership edit undone leaves the document byte for byte as it was: delete, cut, paste, group and
+// ungroup on a page with shapes, a connector and a nested group, the document written into memory before and
+// after.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <wx/clipbrd.h>
+
+#include "core/XBuffer.h"
+#include "core/XDataOutputStream.h"
+#include "document/XPage.h"
+#include "document/XProject.h"
+#include "editing/XCanvasController.h"
+#include "editing/XCmdManager.h"
+#include "editing/XEditActions.h"
+#include "editing/XSelection.h"
+#include "editing/XFakeView.h"
+#include "figures/XDrawing.h"
+#include "figures/XFigFactory.h"
+#include "figures/XGeomState.h"
+#include "figures/kinds/XEdgeFig.h"
+#include "figures/kinds/XGroupFig.h"
+#include "figures/kinds/XNodeFig.h"
+#include "figures/kinds/XPortFig.h"
+
+namespace {
+
+// Equal documents, or the first offset where they differ.
+::testing::AssertionResult SameBytes(const std::string& a, const std::string& b)
+{
+    if (a == b) {
+        return ::testing::AssertionSuccess();
+    }
+    size_t at = 0;
+    while (at < a.size() && at < b.size() && a[at] == b[at]) {
+        ++at;
+    }
+    return ::testing::AssertionFailure() << "lengths " << a.size() << " and " << b.size() << ", first difference at "
+                                         << at;
+}
+
+std::string Written(const XProject& project)
+{
+    XBuffer buffer;
+    buffer.Open(XIODevice::WriteOnly);
+    XDataOutputStream out(&buffer);
+    EXPECT_TRUE(project.Write(out));
+    return std::string(buffer.GetBuffer().Data(), size_t(buffer.GetBuffer().Length()));
+}
+
+class EditUndo : public ::testing::Test
+{
+protected:
+    EditUndo()
+    {
+        controller = std::make_unique<XCanvasController>(&view, project->GetPage(0)->GetDrawing(),
+                                                         &project->GetHistory());
+        XFigFactory& factory = XFigFactory::Instance();
+        for (int i = 0; i < 4; ++i) {
+            XFig* fig = factory.CreateFig(XFig::rectType, 40 + 100 * i, 40 + 20 * i, 60, 40, true);
+            controller->AddFig(fig);
+            shapes.push_back(static_cast<XNodeFig*>(fig));
+        }
+        auto* edge = static_cast<XEdgeFig*>(factory.CreateFig(32, 0, 0, 10, 10, true));
+        edge->SetStartPort(shapes[0]->GetPorts().GetTail()->item);
+        edge->SetStartFig(shapes[0]);
+        edge->SetEndPort(shapes[1]->GetPorts().GetHead()->item);
+        edge->SetEndFig(shapes[1]);
+        edge->UpdateEnds();
+        controller->AddFig(edge);
+        // A nested group read from nowhere: built directly, as a document would bring it.
+        auto* inner = new XGroupFig();
+        inner->AddChild(factory.CreateFig(XFig::rectType, 500, 300, 30, 30, true));
+        inner->AddChild(factory.CreateFig(2, 540, 300, 30, 30, true));
+        auto* outer = new XGroupFig();
+        outer->AddChild(inner);
+        outer->AddChild(factory.CreateFig(XFig::rectType, 500, 360, 80, 20, true));
+        controller->AddFig(outer);
+        group = outer;
+        // One more on top, so that the group is not the top figure.
+        XFig* top = factory.CreateFig(22, 300, 300, 50, 50, true);
+        controller->AddFig(top);
+        shapes.push_back(static_cast<XNodeFig*>(top));
+    }
+    ~EditUndo() override { controller.reset(); }
+
+    void Select(std::initializer_list<XFig*> figs)
+    {
+        controller->GetSelection()->Clear();
+        for (XFig* fig : figs) {
+            controller->GetSelection()->Select(fig, false);
+        }
+    }
+
+    std::unique_ptr<XProject> project{XProject::NewDocument()};
+    XFakeView view;
+    std::unique_ptr<XCanvasController> controller;
+    std::vector<XNodeFig*> shapes;  // held by the layer
+    XGroupFig* group = nullptr;     // held by the layer
+};
+
+}  // namespace
+
+TEST_F(EditUndo, EveryMembershipEditUndoesToTheSameBytes)
+{
+    const struct
+    {
+        const char* label;
+        std::function<void()> select;
+        bool (*run)(XCanvasController&);
+    } cases[] = {
+        {"delete two shapes selected top first", [this] { Select({shapes[3], shapes[1]}); },
+         &XEditActions::Delete},
+        {"delete a shape a connector holds", [this] { Select({shapes[0]}); }, &XEditActions::Delete},
+        {"delete a nested group through a member",
+         [this] {
+             XFig* inner = group->GetChildren().GetHead()->item;
+             Select({static_cast<XGroupFig*>(inner)->GetChildren().GetHead()->item});
+         },
+         &XEditActions::Delete},
+        {"cut", [this] { Select({shapes[2], group, shapes[0]}); }, &XEditActions::Cut},
+        {"group", [this] { Select({shapes[4], shapes[0], shapes[2]}); }, &XEditActions::Group},
+        {"ungroup", [this] { Select({group}); }, &XEditActions::Ungroup},
+        {"paste", [this] { Select({shapes[0], shapes[1]}); XEditActions::Copy(*controller); },
+         &XEditActions::Paste},
+    };
+    for (const auto& c : cases) {
+        c.select();
+        const std::string before = Written(*project);
+        const int undoCount = project->GetHistory().GetUndoCount();
+        ASSERT_TRUE(c.run(*controller)) << c.label;
+        ASSERT_EQ(project->GetHistory().GetUndoCount(), undoCount + 1) << c.label;
+        const std::string after = Written(*project);
+        EXPECT_NE(after, before) << c.label;
+        project->GetHistory().Undo();
+        EXPECT_TRUE(SameBytes(Written(*project), before)) << c.label;
+        project->GetHistory().Redo();
+        EXPECT_TRUE(SameBytes(Written(*project), after)) << c.label;
+        project->GetHistory().Undo();
+        EXPECT_TRUE(SameBytes(Written(*project), before)) << c.label;
+    }
+}
+
+TEST_F(EditUndo, UndoingAGroupResizeIsExact)
+{
+    Select({group});
+    const std::string before = Written(*project);
+    XGeomState* state = group->SaveGeometry();
+    const XRect r = group->GetRect();
+    group->SetRect(r.x - 13, r.y + 7, r.width * 1.7, r.height * 0.6);
+    EXPECT_NE(Written(*project), before);
+    group->RestoreGeometry(state);
+    state->Release();
+    EXPECT_TRUE(SameBytes(Written(*project), before));
+}
