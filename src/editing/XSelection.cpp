@@ -171,26 +171,20 @@ XList<XFig*> XSelection::GetTopLevelFigs() const
 
 XRect XSelection::GetBounds() const
 {
-    XRect bounds;
-    bool first = true;
-    for (XFigHandles* set : handles) {
-        const XRect r = set->GetFig()->GetRect();
-        if (first) {
-            bounds = r;
-            first = false;
-        } else {
-            bounds.Union(r);
-        }
-    }
-    return bounds;
+    return UnionOf([](const XFig* fig) { return fig->GetRect(); });
 }
 
 XRect XSelection::GetPaintBounds() const
 {
+    return UnionOf(XCanvasController::FigArea);
+}
+
+XRect XSelection::UnionOf(const std::function<XRect(const XFig*)>& area) const
+{
     XRect bounds;
     bool first = true;
     for (XFigHandles* set : handles) {
-        const XRect r = XCanvasController::FigArea(set->GetFig());
+        const XRect r = area(set->GetFig());
         if (first) {
             bounds = r;
             first = false;

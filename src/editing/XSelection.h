@@ -12,6 +12,8 @@
 #include "figures/XFigSelector.h"
 #include "figures/XMouseListener.h"
 
+#include <functional>
+
 class XCanvasController;
 class XFig;
 class XFigHandles;
@@ -106,6 +108,8 @@ private:
     // Appends a handle set for `fig` unless it has one; false when it had.
     bool Append(XFig* fig);
     void Notify();
+    // The union of `area` over the selected figures; all zero when nothing is selected.
+    XRect UnionOf(const std::function<XRect(const XFig*)>& area) const;
     // Every handle set gets the event (copy of the list: a figure's reaction may change the selection).
     template <typename Call>
     void ForEachHandles(Call call);
