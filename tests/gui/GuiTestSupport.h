@@ -1,7 +1,9 @@
 // Helpers for window tests: let the event loop run until something has happened.
 #pragma once
 
+#include "app/XDocumentFiles.h"
 #include "app/XMainFrame.h"
+#include "widgets/XFolderWindow.h"
 
 #include <wx/app.h>
 #include <wx/toplevel.h>
@@ -47,4 +49,19 @@ inline XMainFrame* MainFrame()
         if (auto frame = dynamic_cast<XMainFrame*>(window))
             return frame;
     return nullptr;
+}
+
+// Closes every document of `frame` without asking to save, then gives the frame its prompts back; false when a
+// document would not close.
+inline bool CloseEveryDocument(XMainFrame* frame)
+{
+    const XDocumentFiles::Prompts kept = frame->GetDocumentFiles().GetPrompts();
+    XDocumentFiles::Prompts discard;
+    discard.askSave = [](const wxString&) { return XDocumentFiles::Answer::no; };
+    frame->GetDocumentFiles().SetPrompts(discard);
+    bool closed = true;
+    for (XFolderWindow* folder : frame->GetDocuments())
+        closed = frame->CloseDocument(folder) && closed;
+    frame->GetDocumentFiles().SetPrompts(kept);
+    return closed;
 }

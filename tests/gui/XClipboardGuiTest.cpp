@@ -56,14 +56,7 @@ protected:
 
     void TearDown() override
     {
-        XDocumentFiles::Prompts saved = frame->GetDocumentFiles().GetPrompts();
-        XDocumentFiles::Prompts discard;
-        discard.askSave = [](const wxString&) { return XDocumentFiles::Answer::no; };
-        frame->GetDocumentFiles().SetPrompts(discard);
-        for (XFolderWindow* folder : frame->GetDocuments()) {
-            EXPECT_TRUE(frame->CloseDocument(folder));
-        }
-        frame->GetDocumentFiles().SetPrompts(saved);
+        EXPECT_TRUE(CloseEveryDocument(frame));
     }
 
     void Command(int id)

@@ -12,9 +12,9 @@
 
 #include <gtest/gtest.h>
 #include <wx/aui/auibook.h>
+#include <wx/filefn.h>
 #include <wx/uiaction.h>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -23,12 +23,6 @@
 
 namespace
 {
-bool Exists(const std::string& path)
-{
-    struct stat info;
-    return stat(path.c_str(), &info) == 0;
-}
-
 class DocumentFilesThroughTheFrame : public ::testing::Test
 {
 protected:
@@ -54,12 +48,7 @@ protected:
 
     void TearDown() override
     {
-        XDocumentFiles::Prompts discard;
-        discard.askSave = [](const wxString&) { return XDocumentFiles::Answer::no; };
-        frame->GetDocumentFiles().SetPrompts(discard);
-        for (XFolderWindow* folder : frame->GetDocuments()) {
-            EXPECT_TRUE(frame->CloseDocument(folder));
-        }
+        EXPECT_TRUE(CloseEveryDocument(frame));
         frame->GetDocumentFiles().SetPrompts(savedPrompts);
         wxTheApp->ProcessIdle();
         std::remove(path.c_str());
@@ -102,7 +91,7 @@ TEST_F(DocumentFilesThroughTheFrame, NewChangeSaveWithKeysThenOpenTheFileAgain)
     ASSERT_TRUE(WaitFor([&] { return page->GetCanvas()->IsShownOnScreen(); }));
     ClickInto(page->GetCanvas());
     input.Char('s', wxMOD_CONTROL);
-    ASSERT_TRUE(WaitFor([&] { return Exists(path) && !document->GetProject()->IsModified(); }));
+    ASSERT_TRUE(WaitFor([&] { return wxFileExists(wxString::FromUTF8(path.c_str())) && !document->GetProject()->IsModified(); }));
     ASSERT_EQ(1u, suggestedNames.size());
     EXPECT_EQ(name, suggestedNames[0]);
     const wxString fileName = wxString::FromUTF8(path.substr(path.rfind('/') + 1).c_str());

@@ -20,9 +20,9 @@
 
 #include <gtest/gtest.h>
 #include <wx/aui/auibook.h>
+#include <wx/filefn.h>
 #include <wx/uiaction.h>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -31,12 +31,6 @@
 
 namespace
 {
-bool Exists(const std::string& path)
-{
-    struct stat info;
-    return stat(path.c_str(), &info) == 0;
-}
-
 class ToolsThroughTheFrame : public ::testing::Test
 {
 protected:
@@ -61,12 +55,7 @@ protected:
 
     void TearDown() override
     {
-        XDocumentFiles::Prompts discard;
-        discard.askSave = [](const wxString&) { return XDocumentFiles::Answer::no; };
-        frame->GetDocumentFiles().SetPrompts(discard);
-        for (XFolderWindow* folder : frame->GetDocuments()) {
-            EXPECT_TRUE(frame->CloseDocument(folder));
-        }
+        EXPECT_TRUE(CloseEveryDocument(frame));
         frame->GetDocumentFiles().SetPrompts(savedPrompts);
         // The toolbar goes back to selecting for the tests that follow.
         wxCommandEvent pointer(wxEVT_TOOL, XCommandIds::idToolPointer);
@@ -199,7 +188,7 @@ TEST_F(ToolsThroughTheFrame, DrawConnectMoveUndoRedoSaveCloseAndOpenAgain)
     EXPECT_EQ(endAfterMove, edge->GetEndPoint());
 
     input.Char('s', wxMOD_CONTROL);
-    ASSERT_TRUE(WaitFor([&] { return Exists(path) && !document->GetProject()->IsModified(); }));
+    ASSERT_TRUE(WaitFor([&] { return wxFileExists(wxString::FromUTF8(path.c_str())) && !document->GetProject()->IsModified(); }));
     input.Char('w', wxMOD_CONTROL);
     ASSERT_TRUE(WaitFor([&] { return notebook->GetPageCount() == 0; }));
     EXPECT_TRUE(errors.empty());
