@@ -197,7 +197,10 @@ TEST_F(EditActions, ASelectedGroupMemberStandsForItsGroupOnce)
         EXPECT_FALSE(controller.GetFigs().Contains(figs[0])) << action;
 
         history.Undo();
-        layer->RemoveAllFigs();
+        const XList<XFig*> left(controller.GetFigs());
+        for (XFig* fig : left) {
+            Discard(fig);
+        }
         figs.clear();
     }
 }
