@@ -141,36 +141,36 @@ XCmdPropModify::~XCmdPropModify()
 XCmdPropModify::Part XCmdPropModify::PartOf(Kind kind)
 {
     switch (kind) {
-        case pen:
-        case lineColour:
-        case lineStyle:
-        case lineWidth:
-            return Part::pen;
-        case fill:
-        case fillColour:
-        case fillType:
-            return Part::fill;
-        case font:
-        case pointSize:
-        case fontWeight:
-        case fontStyle:
-        case underline:
-        case faceName:
-            return Part::font;
-        case fontAndTextColour:
-            return Part::fontAndTextColour;
-        case text:
-            return Part::text;
-        case textColour:
-            return Part::textColour;
-        case textAlign:
-            return Part::textAlign;
-        case arrowEnds:
-            return Part::arrows;
-        case shadow:
-            return Part::shadow;
-        case locked:
-            return Part::locked;
+    case pen:
+    case lineColour:
+    case lineStyle:
+    case lineWidth:
+        return Part::pen;
+    case fill:
+    case fillColour:
+    case fillType:
+        return Part::fill;
+    case font:
+    case pointSize:
+    case fontWeight:
+    case fontStyle:
+    case underline:
+    case faceName:
+        return Part::font;
+    case fontAndTextColour:
+        return Part::fontAndTextColour;
+    case text:
+        return Part::text;
+    case textColour:
+        return Part::textColour;
+    case textAlign:
+        return Part::textAlign;
+    case arrowEnds:
+        return Part::arrows;
+    case shadow:
+        return Part::shadow;
+    case locked:
+        return Part::locked;
     }
     return Part::none;
 }
@@ -204,30 +204,30 @@ void XCmdPropModify::Add(XFig* fig)
 XCmdPropModify::Value XCmdPropModify::Read(XFig* fig) const
 {
     switch (part) {
-        case Part::pen:
-            return Value::Of(fig->GetPen());
-        case Part::fill:
-            return Value::Of(fig->GetFill());
-        case Part::font:
-            return Value::Of(fig->GetFont());
-        case Part::fontAndTextColour:
-            return Value::Of(fig->GetFont(), fig->GetTextColour());
-        case Part::text:
-            return Value::Of(fig->GetText());
-        case Part::textColour:
-            return Value::Of(fig->GetTextColour());
-        case Part::textAlign:
-            return Value::Number(fig->GetTextAlign());
-        case Part::arrows: {
-            const XEdgeFig* connector = AsConnector(fig);
-            return Value::Arrows(KindOf(connector->GetStartArrow()), KindOf(connector->GetEndArrow()));
-        }
-        case Part::shadow:
-            return Value::Flag(fig->HasShadow());
-        case Part::locked:
-            return Value::Flag(fig->IsLocked());
-        case Part::none:
-            break;
+    case Part::pen:
+        return Value::Of(fig->GetPen());
+    case Part::fill:
+        return Value::Of(fig->GetFill());
+    case Part::font:
+        return Value::Of(fig->GetFont());
+    case Part::fontAndTextColour:
+        return Value::Of(fig->GetFont(), fig->GetTextColour());
+    case Part::text:
+        return Value::Of(fig->GetText());
+    case Part::textColour:
+        return Value::Of(fig->GetTextColour());
+    case Part::textAlign:
+        return Value::Number(fig->GetTextAlign());
+    case Part::arrows: {
+        const XEdgeFig* connector = AsConnector(fig);
+        return Value::Arrows(KindOf(connector->GetStartArrow()), KindOf(connector->GetEndArrow()));
+    }
+    case Part::shadow:
+        return Value::Flag(fig->HasShadow());
+    case Part::locked:
+        return Value::Flag(fig->IsLocked());
+    case Part::none:
+        break;
     }
     return Value();
 }
@@ -236,77 +236,77 @@ XCmdPropModify::Value XCmdPropModify::Target(XFig* fig) const
 {
     Value result = Read(fig);
     switch (kind) {
-        case lineColour:
-            result.pen.SetColour(newValue.colour);
-            if (result.pen.GetStyle() == XPen::NoLine) {
-                result.pen.SetStyle(XPen::SolidLine);
-            }
-            return result;
-        case lineStyle:
-            result.pen.SetStyle(int16_t(newValue.number));
-            return result;
-        case lineWidth:
-            result.pen.SetWidth(newValue.width);
-            if (newValue.width != 0 && result.pen.GetStyle() == XPen::NoLine) {
-                result.pen.SetStyle(XPen::SolidLine);
-            }
-            return result;
-        case fillColour:
-            result.fill.SetColour(newValue.colour);
-            if (result.fill.GetType() == XFill::None) {
-                result.fill.SetType(XFill::Solid);
-            }
-            return result;
-        case fillType:
-            result.fill.SetType(int16_t(newValue.number));
-            return result;
-        case pointSize:
-            result.font.SetPointSize(newValue.number);
-            return result;
-        case fontWeight:
-            result.font.SetWeight(newValue.number);
-            return result;
-        case fontStyle:
-            result.font.SetStyle(newValue.number);
-            return result;
-        case underline:
-            result.font.SetUnderlined(newValue.flag);
-            return result;
-        case faceName:
-            result.font.SetFaceName(newValue.text);
-            return result;
-        case arrowEnds:
-            return Value::Arrows(std::max(newValue.startArrow, 0), std::max(newValue.endArrow, 0));
-        default:
-            // The kinds that set a whole part.
-            return newValue;
+    case lineColour:
+        result.pen.SetColour(newValue.colour);
+        if (result.pen.GetStyle() == XPen::NoLine) {
+            result.pen.SetStyle(XPen::SolidLine);
+        }
+        return result;
+    case lineStyle:
+        result.pen.SetStyle(int16_t(newValue.number));
+        return result;
+    case lineWidth:
+        result.pen.SetWidth(newValue.width);
+        if (newValue.width != 0 && result.pen.GetStyle() == XPen::NoLine) {
+            result.pen.SetStyle(XPen::SolidLine);
+        }
+        return result;
+    case fillColour:
+        result.fill.SetColour(newValue.colour);
+        if (result.fill.GetType() == XFill::None) {
+            result.fill.SetType(XFill::Solid);
+        }
+        return result;
+    case fillType:
+        result.fill.SetType(int16_t(newValue.number));
+        return result;
+    case pointSize:
+        result.font.SetPointSize(newValue.number);
+        return result;
+    case fontWeight:
+        result.font.SetWeight(newValue.number);
+        return result;
+    case fontStyle:
+        result.font.SetStyle(newValue.number);
+        return result;
+    case underline:
+        result.font.SetUnderlined(newValue.flag);
+        return result;
+    case faceName:
+        result.font.SetFaceName(newValue.text);
+        return result;
+    case arrowEnds:
+        return Value::Arrows(std::max(newValue.startArrow, 0), std::max(newValue.endArrow, 0));
+    default:
+        // The kinds that set a whole part.
+        return newValue;
     }
 }
 
 bool XCmdPropModify::IsSame(const Value& a, const Value& b) const
 {
     switch (part) {
-        case Part::pen:
-            return a.pen == b.pen;
-        case Part::fill:
-            return a.fill == b.fill;
-        case Part::font:
-            return a.font == b.font;
-        case Part::fontAndTextColour:
-            return a.font == b.font && a.colour == b.colour;
-        case Part::text:
-            return a.text.IsEqual(b.text);
-        case Part::textColour:
-            return a.colour == b.colour;
-        case Part::textAlign:
-            return a.number == b.number;
-        case Part::arrows:
-            return a.startArrow == b.startArrow && a.endArrow == b.endArrow;
-        case Part::shadow:
-        case Part::locked:
-            return a.flag == b.flag;
-        case Part::none:
-            break;
+    case Part::pen:
+        return a.pen == b.pen;
+    case Part::fill:
+        return a.fill == b.fill;
+    case Part::font:
+        return a.font == b.font;
+    case Part::fontAndTextColour:
+        return a.font == b.font && a.colour == b.colour;
+    case Part::text:
+        return a.text.IsEqual(b.text);
+    case Part::textColour:
+        return a.colour == b.colour;
+    case Part::textAlign:
+        return a.number == b.number;
+    case Part::arrows:
+        return a.startArrow == b.startArrow && a.endArrow == b.endArrow;
+    case Part::shadow:
+    case Part::locked:
+        return a.flag == b.flag;
+    case Part::none:
+        break;
     }
     return true;
 }
@@ -314,42 +314,42 @@ bool XCmdPropModify::IsSame(const Value& a, const Value& b) const
 void XCmdPropModify::Put(XFig* fig, const Value& value) const
 {
     switch (part) {
-        case Part::pen:
-            fig->SetPen(value.pen);
-            break;
-        case Part::fill:
-            fig->SetFill(value.fill);
-            break;
-        case Part::font:
-            fig->SetFont(value.font);
-            break;
-        case Part::fontAndTextColour:
-            fig->SetFont(value.font);
-            fig->SetTextColour(value.colour);
-            break;
-        case Part::text:
-            fig->SetText(value.text);
-            break;
-        case Part::textColour:
-            fig->SetTextColour(value.colour);
-            break;
-        case Part::textAlign:
-            fig->SetTextAlign(value.number);
-            break;
-        case Part::arrows: {
-            XEdgeFig* connector = AsConnector(fig);
-            connector->SetStartArrow(MakeHead(value.startArrow));
-            connector->SetEndArrow(MakeHead(value.endArrow));
-            break;
-        }
-        case Part::shadow:
-            fig->SetShadow(value.flag);
-            break;
-        case Part::locked:
-            fig->SetLocked(value.flag);
-            break;
-        case Part::none:
-            break;
+    case Part::pen:
+        fig->SetPen(value.pen);
+        break;
+    case Part::fill:
+        fig->SetFill(value.fill);
+        break;
+    case Part::font:
+        fig->SetFont(value.font);
+        break;
+    case Part::fontAndTextColour:
+        fig->SetFont(value.font);
+        fig->SetTextColour(value.colour);
+        break;
+    case Part::text:
+        fig->SetText(value.text);
+        break;
+    case Part::textColour:
+        fig->SetTextColour(value.colour);
+        break;
+    case Part::textAlign:
+        fig->SetTextAlign(value.number);
+        break;
+    case Part::arrows: {
+        XEdgeFig* connector = AsConnector(fig);
+        connector->SetStartArrow(MakeHead(value.startArrow));
+        connector->SetEndArrow(MakeHead(value.endArrow));
+        break;
+    }
+    case Part::shadow:
+        fig->SetShadow(value.flag);
+        break;
+    case Part::locked:
+        fig->SetLocked(value.flag);
+        break;
+    case Part::none:
+        break;
     }
 }
 
