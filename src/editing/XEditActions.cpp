@@ -117,3 +117,15 @@ bool XEditActions::Ungroup(XCanvasController& controller)
     Run(controller, cmd);
     return true;
 }
+
+bool XEditActions::ModifyProperty(XCanvasController& controller, XCmdPropModify::Kind kind,
+                                  const XCmdPropModify::Value& value)
+{
+    auto* cmd = new XCmdPropModify(controller.GetSelection()->GetFigs(), kind, value);
+    if (cmd->IsEmpty()) {
+        delete cmd;
+        return false;
+    }
+    Run(controller, cmd);
+    return true;
+}

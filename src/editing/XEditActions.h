@@ -3,6 +3,8 @@
 // nothing is not recorded, so that it neither empties the redo list nor marks the document modified.
 #pragma once
 
+#include "editing/XCmdPropModify.h"
+
 class XCanvasController;
 
 class XEditActions
@@ -25,4 +27,9 @@ public:
     static bool Group(XCanvasController& controller);
     // Ungroups the one selected figure when it is a group.
     static bool Ungroup(XCanvasController& controller);
+    // Sets one property of every selected figure, in selection order, as one undo step: the way the style
+    // controls and the text editor change figures. False, recording nothing, when no selected figure would
+    // change.
+    static bool ModifyProperty(XCanvasController& controller, XCmdPropModify::Kind kind,
+                               const XCmdPropModify::Value& value);
 };

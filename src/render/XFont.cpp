@@ -32,6 +32,26 @@ PangoFontDescription* Parse(const XFont& font)
     return pango_font_description_from_string(font.GetPangoDescription().CStr());
 }
 
+// The words in front of the Pango description of `description`, as stored.
+XString LeadingWords(const XString& description)
+{
+    const char* start = description.CStr();
+    const char* text = start;
+    while (TakeWord(text, underlinedWord) || TakeWord(text, strikethroughWord)) {
+    }
+    return XString(start, int(text - start));
+}
+
+// Pango's description of `parsed` as text; frees `parsed`.
+XString Written(PangoFontDescription* parsed)
+{
+    char* text = pango_font_description_to_string(parsed);
+    const XString written(text);
+    g_free(text);
+    pango_font_description_free(parsed);
+    return written;
+}
+
 XString DescribeDesktopFont()
 {
     wxFont font = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
@@ -134,6 +154,97 @@ XString XFont::GetFaceName() const
     const XString name(family != nullptr ? family : "");
     pango_font_description_free(parsed);
     return name;
+}
+
+int XFont::GetWeight() const
+{
+    PangoFontDescription* parsed = Parse(*this);
+    const int weight = pango_font_description_get_weight(parsed);
+    pango_font_description_free(parsed);
+    return weight;
+}
+
+int XFont::GetStyle() const
+{
+    PangoFontDescription* parsed = Parse(*this);
+    const int style = pango_font_description_get_style(parsed);
+    pango_font_description_free(parsed);
+    return style;
+}
+
+void XFont::SetPointSize(double size)
+{
+    if (!(size > 0 && size <= maxPointSize) || size == GetPointSize()) {
+        return;
+    }
+    PangoFontDescription* parsed = Parse(*this);
+    pango_font_description_set_size(parsed, int(size * PANGO_SCALE));
+    SetPangoDescription(Written(parsed));
+}
+
+void XFont::SetWeight(int weight)
+{
+    if (weight < minWeight || weight > maxWeight || weight == GetWeight()) {
+        return;
+    }
+    PangoFontDescription* parsed = Parse(*this);
+    pango_font_description_set_weight(parsed, PangoWeight(weight));
+    SetPangoDescription(Written(parsed));
+}
+
+void XFont::SetStyle(int style)
+{
+    if (style < upright || style > italic || style == GetStyle()) {
+        return;
+    }
+    PangoFontDescription* parsed = Parse(*this);
+    pango_font_description_set_style(parsed, PangoStyle(style));
+    SetPangoDescription(Written(parsed));
+}
+
+void XFont::SetUnderlined(bool value)
+{
+    if (value == underlined) {
+        return;
+    }
+    if (value) {
+        XString stored(underlinedWord);
+        stored.Append(description);
+        Set(stored);
+        return;
+    }
+    // Only the leading words are searched: a family may be called "underlined" too.
+    const char* text = description.CStr();
+    XString kept;
+    for (;;) {
+        if (TakeWord(text, underlinedWord)) {
+            continue;
+        }
+        if (TakeWord(text, strikethroughWord)) {
+            kept.Append(strikethroughWord);
+            continue;
+        }
+        break;
+    }
+    kept.Append(text);
+    Set(kept);
+}
+
+void XFont::SetFaceName(const XString& face)
+{
+    if (face.IsEmpty() || !XString::IsUtf8(face.CStr(), face.Length()) || face == GetFaceName()) {
+        return;
+    }
+    PangoFontDescription* parsed = Parse(*this);
+    pango_font_description_set_family(parsed, face.CStr());
+    SetPangoDescription(Written(parsed));
+}
+
+void XFont::SetPangoDescription(const XString& pango)
+{
+    XString stored = LeadingWords(description);
+    stored.Append(pango);
+    Set(stored);
 }
 
 wxFont XFont::ToToolkit() const

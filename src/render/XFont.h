@@ -33,12 +33,39 @@ public:
     // The description without the underline and strikethrough words, which Pango would take for part of the
     // family name.
     XString GetPangoDescription() const;
+    // Pango's slants, in its numbering.
+    enum Style
+    {
+        upright = 0,
+        oblique = 1,
+        italic = 2,
+    };
+    // Pango's weights: 400 normal, 700 bold.
+    static constexpr int normalWeight = 400;
+    static constexpr int boldWeight = 700;
+    static constexpr int minWeight = 100;
+    static constexpr int maxWeight = 1000;
+    // Larger sizes would overflow Pango's fixed-point sizes.
+    static constexpr double maxPointSize = 1 << 16;
+
     bool IsUnderlined() const { return underlined; }
     bool IsStrikethrough() const { return strikethrough; }
     bool IsBold() const;
     bool IsItalic() const;
     double GetPointSize() const;
     XString GetFaceName() const;
+    int GetWeight() const;
+    int GetStyle() const;
+
+    // Setters for the style controls. One that would not change the font leaves the description byte for byte as
+    // it was, and one given a value no font can have (a size outside 0 < size <= maxPointSize, a weight outside
+    // minWeight to maxWeight, an unknown style, an empty face or one that is not UTF-8) does nothing. The others
+    // keep the underline and strikethrough words as they are and rewrite the rest as Pango writes it.
+    void SetPointSize(double size);
+    void SetWeight(int weight);
+    void SetStyle(int style);
+    void SetUnderlined(bool value);
+    void SetFaceName(const XString& face);
     // The toolkit's font, for controls; it needs the window system when the family is not installed.
     wxFont ToToolkit() const;
 
@@ -52,6 +79,8 @@ public:
 
 private:
     void Set(const XString& stored);
+    // Keeps the underline and strikethrough words in front and replaces the Pango description after them.
+    void SetPangoDescription(const XString& pango);
 
     XString description;  // never empty: a usable description
     bool underlined = false;

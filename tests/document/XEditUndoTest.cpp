@@ -1,6 +1,6 @@
 // Every membership edit undone leaves the document byte for byte as it was: delete, cut, paste, group and
 // ungroup on a page with shapes, a connector and a nested group, the document written into memory before and
-// after.
+// after; every property change likewise.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -21,10 +21,12 @@
 #include "figures/XDrawing.h"
 #include "figures/XFigFactory.h"
 #include "figures/XGeomState.h"
+#include "figures/kinds/XArrowHead.h"
 #include "figures/kinds/XEdgeFig.h"
 #include "figures/kinds/XGroupFig.h"
 #include "figures/kinds/XNodeFig.h"
 #include "figures/kinds/XPortFig.h"
+#include "figures/kinds/XTextFig.h"
 
 namespace {
 
@@ -71,6 +73,7 @@ protected:
         edge->SetEndFig(shapes[1]);
         edge->UpdateEnds();
         controller->AddFig(edge);
+        connector = edge;
         // A nested group read from nowhere: built directly, as a document would bring it.
         auto* inner = new XGroupFig();
         inner->AddChild(factory.CreateFig(XFig::rectType, 500, 300, 30, 30, true));
@@ -100,6 +103,7 @@ protected:
     std::unique_ptr<XCanvasController> controller;
     std::vector<XNodeFig*> shapes;  // held by the layer
     XGroupFig* group = nullptr;     // held by the layer
+    XEdgeFig* connector = nullptr;  // held by the layer
 };
 
 }  // namespace
@@ -141,6 +145,54 @@ TEST_F(EditUndo, EveryMembershipEditUndoesToTheSameBytes)
         EXPECT_TRUE(SameBytes(Written(*project), after)) << c.label;
         project->GetHistory().Undo();
         EXPECT_TRUE(SameBytes(Written(*project), before)) << c.label;
+    }
+}
+
+TEST_F(EditUndo, EveryPropertyChangeUndoesToTheSameBytes)
+{
+    using Value = XCmdPropModify::Value;
+    XFig* text = XFigFactory::Instance().CreateFig(XTextFig::textType, 300, 400, 10, 10, true);
+    text->SetText(XString("a text that fits its box"));
+    controller->AddFig(text);
+    const struct
+    {
+        XCmdPropModify::Kind kind;
+        Value value;
+    } cases[] = {
+        {XCmdPropModify::pen, Value::Of(XPen(XColour(10, 20, 30), 3.5, XPen::DashDot))},
+        {XCmdPropModify::fill, Value::Of(XFill(XColour(40, 50, 60), XColour::Red(), XFill::VerticalHatch))},
+        {XCmdPropModify::font, Value::Of(XFont(XString("Serif Bold Italic 17")))},
+        {XCmdPropModify::fontAndTextColour, Value::Of(XFont(XString("underlined Mono 7")), XColour(1, 2, 3))},
+        {XCmdPropModify::pointSize, Value::Number(31)},
+        {XCmdPropModify::fontWeight, Value::Number(XFont::boldWeight)},
+        {XCmdPropModify::fontStyle, Value::Number(XFont::italic)},
+        {XCmdPropModify::underline, Value::Flag(true)},
+        {XCmdPropModify::faceName, Value::Of(XString("Monospace"))},
+        {XCmdPropModify::text, Value::Of(XString("a much longer text than any figure had before"))},
+        {XCmdPropModify::textColour, Value::Of(XColour(200, 100, 0))},
+        {XCmdPropModify::textAlign, Value::Number(0x200 | 0x400)},
+        {XCmdPropModify::lineColour, Value::Of(XColour(9, 8, 7))},
+        {XCmdPropModify::fillColour, Value::Of(XColour(7, 8, 9))},
+        {XCmdPropModify::lineStyle, Value::Number(XPen::NoLine)},
+        {XCmdPropModify::lineWidth, Value::Width(6.25)},
+        {XCmdPropModify::fillType, Value::Number(XFill::None)},
+        {XCmdPropModify::arrowEnds, Value::Arrows(XArrowHead::notched, XArrowHead::filledCircle)},
+        {XCmdPropModify::shadow, Value::Flag(true)},
+        {XCmdPropModify::locked, Value::Flag(true)},
+    };
+    Select({text, shapes[0], connector, group, shapes[4]});
+    for (const auto& c : cases) {
+        const int kind = c.kind;
+        const std::string before = Written(*project);
+        ASSERT_TRUE(XEditActions::ModifyProperty(*controller, c.kind, c.value)) << "kind " << kind;
+        const std::string after = Written(*project);
+        EXPECT_NE(after, before) << "kind " << kind;
+        project->GetHistory().Undo();
+        EXPECT_TRUE(SameBytes(Written(*project), before)) << "kind " << kind;
+        project->GetHistory().Redo();
+        EXPECT_TRUE(SameBytes(Written(*project), after)) << "kind " << kind;
+        project->GetHistory().Undo();
+        EXPECT_TRUE(SameBytes(Written(*project), before)) << "kind " << kind;
     }
 }
 

@@ -147,3 +147,47 @@ TEST(XFont, ReadingFromAFailedStreamReadsNothing)
     EXPECT_EQ(XFont::Default(), font);
     EXPECT_EQ(buffer.BytesAvailable(), stored.Length());
 }
+
+TEST(XFont, TheSettersChangeOnePartAndKeepTheLeadingWords)
+{
+    struct Case
+    {
+        const char* description;
+        void (*change)(XFont&);
+        const char* after;
+    };
+    const Case cases[] = {
+        {"Sans 10", [](XFont& f) { f.SetPointSize(12); }, "Sans 12"},
+        {"strikethrough underlined Serif Bold 9", [](XFont& f) { f.SetPointSize(14); },
+         "strikethrough underlined Serif Bold 14"},
+        {"Sans 10", [](XFont& f) { f.SetWeight(XFont::boldWeight); }, "Sans Bold 10"},
+        {"Sans Bold Italic 10", [](XFont& f) { f.SetWeight(XFont::normalWeight); }, "Sans Italic 10"},
+        {"Sans 10", [](XFont& f) { f.SetStyle(XFont::italic); }, "Sans Italic 10"},
+        {"Sans Oblique 10", [](XFont& f) { f.SetStyle(XFont::upright); }, "Sans 10"},
+        {"Sans 10", [](XFont& f) { f.SetUnderlined(true); }, "underlined Sans 10"},
+        {"strikethrough underlined Sans 10", [](XFont& f) { f.SetUnderlined(false); }, "strikethrough Sans 10"},
+        {"underlined Sans 10", [](XFont& f) { f.SetFaceName(XString("DejaVu Serif")); },
+         "underlined DejaVu Serif 10"},
+        // A value the font already has leaves the description as stored, however Pango would write it.
+        {"Sans   bold 10", [](XFont& f) { f.SetWeight(XFont::boldWeight); }, "Sans   bold 10"},
+        {"Sans   10", [](XFont& f) { f.SetPointSize(10); }, "Sans   10"},
+        {"Sans   10", [](XFont& f) { f.SetFaceName(XString("Sans")); }, "Sans   10"},
+        {"Sans   10", [](XFont& f) { f.SetUnderlined(false); }, "Sans   10"},
+        // Values no font can have change nothing.
+        {"Sans 10", [](XFont& f) { f.SetPointSize(0); }, "Sans 10"},
+        {"Sans 10", [](XFont& f) { f.SetPointSize(XFont::maxPointSize * 2); }, "Sans 10"},
+        {"Sans 10", [](XFont& f) { f.SetWeight(XFont::maxWeight + 1); }, "Sans 10"},
+        {"Sans 10", [](XFont& f) { f.SetWeight(-700); }, "Sans 10"},
+        {"Sans 10", [](XFont& f) { f.SetStyle(3); }, "Sans 10"},
+        {"Sans 10", [](XFont& f) { f.SetFaceName(XString()); }, "Sans 10"},
+        {"Sans 10", [](XFont& f) { f.SetFaceName(XString("\xFF\xFE")); }, "Sans 10"},
+    };
+    for (const Case& c : cases) {
+        XFont font{XString(c.description)};
+        c.change(font);
+        EXPECT_EQ(XString(c.after), font.GetDescription()) << c.description << " -> " << c.after;
+    }
+    XFont font{XString("Sans Bold Italic 10")};
+    EXPECT_EQ(font.GetWeight(), XFont::boldWeight);
+    EXPECT_EQ(font.GetStyle(), XFont::italic);
+}
