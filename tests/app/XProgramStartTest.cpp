@@ -30,6 +30,9 @@ constexpr int screenHeight = 900;
 // A loaded machine (a parallel test run) can take many seconds to bring a window manager up.
 constexpr int managerWait = 30000;
 constexpr int serverAttempts = 5;
+// Well above the numbers xvfb-run and a developer's own servers start from.
+constexpr int firstDisplay = 300;
+constexpr int displayRange = 300;
 
 bool OnPath(const std::string& program)
 {
@@ -88,12 +91,16 @@ protected:
                 GTEST_SKIP() << tool << " is not installed: the start under a window manager is not tried";
             }
         }
-        // A server that picks its display itself can name one and then give up on it, when another server took
-        // that display at the same moment: it is started again until one stays.
+        // Displays are tried the way xvfb-run picks one: a number whose lock file is not there. Another server can
+        // take the same number at the same moment; the next number is tried then.
+        std::string serverMessage;
         for (int attempt = 0; attempt < serverAttempts && display.empty(); ++attempt) {
-            StartServer();
+            serverMessage = StartServer(FreeDisplay(firstDisplay + (getpid() + attempt * 17) % displayRange));
         }
-        ASSERT_FALSE(display.empty()) << "Xvfb did not start";
+        // Like the window manager below: what is tried is the program, and without a server it cannot be.
+        if (display.empty()) {
+            GTEST_SKIP() << "Xvfb did not start: " << serverMessage;
+        }
         // Now and then a window manager started right after its server gives up at once; it is started again.
         const std::string managerLog = ::testing::TempDir() + "quorel-openbox-" + std::to_string(getpid()) + ".log";
         manager = Spawn({"openbox"}, {"DISPLAY=" + display}, managerLog);
@@ -127,47 +134,52 @@ protected:
         std::remove(errors.c_str());
     }
 
-    // Starts a display server; `display` names it once it answers, and stays empty if it did not.
-    void StartServer()
+    // The first display number from `from` on without a lock file.
+    static int FreeDisplay(int from)
     {
-        int pipeEnds[2];
-        if (pipe(pipeEnds) != 0) {
-            return;
+        int number = from;
+        while (access(("/tmp/.X" + std::to_string(number) + "-lock").c_str(), F_OK) == 0) {
+            ++number;
         }
+        return number;
+    }
+
+    // Starts a display server on display `number`; `display` names it once it answers, and stays empty if it did
+    // not. Gives what the server said on standard error.
+    std::string StartServer(int number)
+    {
+        const std::string named = ":" + std::to_string(number);
+        const std::string serverLog =
+            ::testing::TempDir() + "quorel-xvfb-" + std::to_string(getpid()) + ".log";
         const std::string screen = std::to_string(screenWidth) + "x" + std::to_string(screenHeight) + "x24";
-        server = Spawn({"Xvfb", "-displayfd", std::to_string(keptDescriptor), "-screen", "0", screen, "-nolisten",
-                        "tcp"},
-                       {}, "/dev/null", pipeEnds[1]);
-        close(pipeEnds[1]);
-        char number[16] = {};
-        const ssize_t got = read(pipeEnds[0], number, sizeof number - 1);
-        close(pipeEnds[0]);
-        std::string named = got > 0 ? ":" + std::string(number, size_t(got)) : std::string();
-        named.erase(named.find_last_not_of("\n") + 1);
+        server = Spawn({"Xvfb", named, "-screen", "0", screen, "-nolisten", "tcp"}, {}, serverLog);
         bool exited = false;
         bool answers = false;
         WaitFor([&] {
             exited = waitpid(server, nullptr, WNOHANG) == server;
-            answers = !exited && !named.empty() && !Output("DISPLAY=" + named + " xprop -root 2>/dev/null").empty();
+            answers = !exited && !Output("DISPLAY=" + named + " xprop -root 2>/dev/null").empty();
             return exited || answers;
         }, 5000);
         if (answers) {
             display = named;
-            return;
+        } else {
+            if (!exited && server > 0) {
+                kill(server, SIGTERM);
+                waitpid(server, nullptr, 0);
+            }
+            server = -1;
         }
-        if (!exited && server > 0) {
-            kill(server, SIGTERM);
-            waitpid(server, nullptr, 0);
-        }
-        server = -1;
+        std::ifstream log(serverLog);
+        const std::string said((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+        std::remove(serverLog.c_str());
+        return said;
     }
 
-    // Starts `arguments` with `environment` added, its standard error to `errorFile`, `keep` left open in it,
-    // through posix_spawn: a child forked from this threaded process may not allocate before its exec
-    // (the sanitizers' allocator can be left locked by another thread, and the child would hang). Descriptors
-    // above the standard three are closed; `keep`, when given, reaches the child as descriptor 3.
+    // Starts `arguments` with `environment` added and its standard error to `errorFile`, through posix_spawn:
+    // a child forked from this threaded process may not allocate before its exec (the sanitizers' allocator can
+    // be left locked by another thread, and the child would hang). Descriptors above the standard three are closed.
     static pid_t Spawn(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
-                       const std::string& errorFile, int keep = -1)
+                       const std::string& errorFile)
     {
         std::vector<std::string> variables = environment;
         for (char** variable = environ; *variable != nullptr; ++variable) {
@@ -194,10 +206,7 @@ protected:
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
         posix_spawn_file_actions_addopen(&actions, 2, errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (keep >= 0) {
-            posix_spawn_file_actions_adddup2(&actions, keep, keptDescriptor);
-        }
-        posix_spawn_file_actions_addclosefrom_np(&actions, keep >= 0 ? keptDescriptor + 1 : keptDescriptor);
+        posix_spawn_file_actions_addclosefrom_np(&actions, 3);
         pid_t child = -1;
         if (posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) {
             child = -1;
@@ -205,9 +214,6 @@ protected:
         posix_spawn_file_actions_destroy(&actions);
         return child;
     }
-
-    // The descriptor a spawned program finds its kept descriptor at.
-    static constexpr int keptDescriptor = 3;
 
     // An X tool's answer on the test's display.
     std::string X(const std::string& command) const
