@@ -68,6 +68,18 @@ XByteArray StoredDrawing(int count)
     return buffer.GetBuffer();
 }
 
+// A drawing read from `device`; null when it cannot be read, and the benchmark is then stopped with an error.
+DrawingPtr ReadDrawing(XIODevice& device, benchmark::State& state)
+{
+    XDataInputStream in(&device);
+    DrawingPtr drawing(new XDrawing());
+    if (!drawing->Read(in)) {
+        state.SkipWithError("the drawing could not be read");
+        drawing.reset();
+    }
+    return drawing;
+}
+
 // A file in the temporary folder, removed with the object.
 class XScratchFile
 {
@@ -248,11 +260,9 @@ void ReadFromMemory(benchmark::State& state)
     for (auto _ : state) {
         XBuffer buffer(bytes);
         buffer.Open(XIODevice::ReadOnly);
-        XDataInputStream in(&buffer);
         const size_t heapBefore = HeapInUse();
-        DrawingPtr drawing(new XDrawing());
-        if (!drawing->Read(in)) {
-            state.SkipWithError("the drawing could not be read");
+        DrawingPtr drawing = ReadDrawing(buffer, state);
+        if (!drawing) {
             return;
         }
         state.PauseTiming();
@@ -294,10 +304,8 @@ void ReadFromFile(benchmark::State& state)
     for (auto _ : state) {
         XFile file(scratch.path.c_str());
         file.Open(XIODevice::ReadOnly);
-        XDataInputStream in(&file);
-        DrawingPtr drawing(new XDrawing());
-        if (!drawing->Read(in)) {
-            state.SkipWithError("the drawing could not be read");
+        DrawingPtr drawing = ReadDrawing(file, state);
+        if (!drawing) {
             return;
         }
         file.Close();
@@ -359,10 +367,8 @@ void ReadLayersFromMemory(benchmark::State& state)
     for (auto _ : state) {
         XBuffer buffer(bytes);
         buffer.Open(XIODevice::ReadOnly);
-        XDataInputStream in(&buffer);
-        DrawingPtr drawing(new XDrawing());
-        if (!drawing->Read(in)) {
-            state.SkipWithError("the drawing could not be read");
+        DrawingPtr drawing = ReadDrawing(buffer, state);
+        if (!drawing) {
             return;
         }
         state.PauseTiming();
@@ -450,10 +456,8 @@ void MemoryPerFigure(benchmark::State& state)
         const struct mallinfo2 before = mallinfo2();
         XBuffer buffer(bytes);
         buffer.Open(XIODevice::ReadOnly);
-        XDataInputStream in(&buffer);
-        DrawingPtr drawing(new XDrawing());
-        if (!drawing->Read(in)) {
-            state.SkipWithError("the drawing could not be read");
+        DrawingPtr drawing = ReadDrawing(buffer, state);
+        if (!drawing) {
             return;
         }
         const struct mallinfo2 after = mallinfo2();

@@ -11,6 +11,7 @@
 #include "figures/XFig.h"
 #include "figures/XFigFactory.h"
 #include "text/XTextTable.h"
+#include "support/FileTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -179,20 +180,6 @@ struct XProgramRun
     std::string out;
     std::string err;
 };
-
-std::string Slurp(const std::string& path)
-{
-    std::string text;
-    if (FILE* file = std::fopen(path.c_str(), "rb")) {
-        char buffer[512];
-        size_t got = 0;
-        while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
-            text.append(buffer, got);
-        }
-        std::fclose(file);
-    }
-    return text;
-}
 
 // Runs the program with `arguments` and no display at all: none of these answers may need one.
 XProgramRun RunProgram(const std::string& arguments)

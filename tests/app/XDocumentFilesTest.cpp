@@ -23,6 +23,7 @@
 #include "widgets/XCanvasWindow.h"
 #include "widgets/XFolderWindow.h"
 #include "widgets/XPageWindow.h"
+#include "support/FileTestSupport.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -55,14 +56,6 @@
 namespace
 {
 using Answer = XDocumentFiles::Answer;
-
-std::string Slurp(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 void Spill(const std::string& path, const std::string& contents)
 {

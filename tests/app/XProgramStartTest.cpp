@@ -2,6 +2,8 @@
 // toolkit maps, maximises and restores the frame for real. The start and the use of a few documents leave no
 // toolkit warning on standard error, un-maximising gives back the 800 x 600 frame in the middle of the screen,
 // and an error about a file named on the command line is centred on the frame.
+#include "support/FileTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -15,8 +17,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
@@ -45,19 +45,6 @@ bool OnPath(const std::string& program)
         }
     }
     return false;
-}
-
-std::string Output(const std::string& command)
-{
-    std::string out;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[256];
-        while (fgets(buffer, sizeof buffer, pipe) != nullptr) {
-            out += buffer;
-        }
-        pclose(pipe);
-    }
-    return out;
 }
 
 template <typename Condition>
@@ -110,8 +97,7 @@ protected:
             }
             return X("xprop -root _NET_SUPPORTING_WM_CHECK").find("window id") != std::string::npos;
         }, managerWait);
-        std::ifstream log(managerLog);
-        const std::string logged((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+        const std::string logged = Slurp(managerLog);
         std::remove(managerLog.c_str());
         // What is tried here is the program under a window manager, not the manager: where it does not come up
         // (seen now and then in a parallel run, before the program is started) the start cannot be tried.
@@ -157,7 +143,7 @@ protected:
         bool answers = false;
         WaitFor([&] {
             exited = waitpid(server, nullptr, WNOHANG) == server;
-            answers = !exited && !Output("DISPLAY=" + named + " xprop -root 2>/dev/null").empty();
+            answers = !exited && !CommandOutput("DISPLAY=" + named + " xprop -root 2>/dev/null").empty();
             return exited || answers;
         }, 5000);
         if (answers) {
@@ -169,8 +155,7 @@ protected:
             }
             server = -1;
         }
-        std::ifstream log(serverLog);
-        const std::string said((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+        const std::string said = Slurp(serverLog);
         std::remove(serverLog.c_str());
         return said;
     }
@@ -218,7 +203,7 @@ protected:
     // An X tool's answer on the test's display.
     std::string X(const std::string& command) const
     {
-        return Output("DISPLAY=" + display + " " + command + " 2>/dev/null");
+        return CommandOutput("DISPLAY=" + display + " " + command + " 2>/dev/null");
     }
 
     void StartProgram(const std::vector<std::string>& files = {})
@@ -296,13 +281,7 @@ protected:
         return top;
     }
 
-    std::string StandardError() const
-    {
-        std::ifstream in(errors);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    std::string StandardError() const { return Slurp(errors); }
 
     static void Pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 

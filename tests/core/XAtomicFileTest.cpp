@@ -1,6 +1,7 @@
 #include "core/XAtomicFile.h"
 #include "core/XDataOutputStream.h"
 #include "core/XIODevice.h"
+#include "support/FileTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -50,13 +51,7 @@ protected:
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         out << contents;
     }
-    static std::string Load(const std::string& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    static std::string Load(const std::string& path) { return Slurp(path); }
     static std::set<std::string> Entries(const std::string& where)
     {
         std::set<std::string> names;

@@ -1,5 +1,6 @@
 #include "core/XDataOutputStream.h"
 #include "core/XFile.h"
+#include "support/FileTestSupport.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -31,13 +32,7 @@ protected:
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         out << contents;
     }
-    std::string Load()
-    {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    std::string Load() { return Slurp(path); }
 
     std::string path;
 };

@@ -2,9 +2,12 @@
 
 #include "editing/XCmdModify.h"
 #include "editing/XCmdMove.h"
+#include "editing/XEditActions.h"
 #include "figures/kinds/XEdgeFig.h"
 #include "figures/kinds/XNodeFig.h"
 #include "figures/kinds/XPortFig.h"
+#include "figures/kinds/XTextFig.h"
+#include "support/StreamTestSupport.h"
 #include "text/XTextTable.h"
 #include "XToolFixture.h"
 
@@ -102,6 +105,50 @@ TEST_F(XFigDragToolTest, DraggingAHandleRecordsOneModifyThatUndoesExactly)
             history.Undo();
         }
         Discard(rect);
+    }
+}
+
+// A resize wraps a text that fitted its box; its undo must fit it again, not leave it wrapped in the old box.
+TEST_F(XFigDragToolTest, UndoingTheResizeOfAFittedTextFitsItAgainByteForByte)
+{
+    for (const bool inGroup : {false, true}) {
+        SCOPED_TRACE(inGroup ? "the resize of a group holding the text" : "a handle of the text");
+        auto* text = static_cast<XTextFig*>(XFigFactory::Instance().CreateFig(XTextFig::textType, 100, 100, 0, 0,
+                                                                              true));
+        text->SetText("一段会换行的文字 and a few words");
+        controller.AddFig(text);
+        ASSERT_TRUE(text->IsAutoSize());
+        XFig* resized = text;
+        if (inGroup) {
+            XFig* other = Add(XFig::rectType, 100, 200, 40, 40);
+            selection().Select(text, true);
+            selection().Select(other, false);
+            ASSERT_TRUE(XEditActions::Group(controller));
+            resized = selection().GetFirstFig();
+        }
+        const XByteArray before = Stored(*text);
+        const XRect box = resized->GetRect();
+        selection().Select(resized, true);
+        const int steps = history.GetUndoCount();
+        Press(box.x + box.width, box.y + box.height / 2);
+        Drag(box.x + box.width / 2, box.y + box.height / 2);
+        Release(box.x + box.width / 2, box.y + box.height / 2);
+        ASSERT_EQ(history.GetUndoCount(), steps + 1);
+        ASSERT_FALSE(text->IsAutoSize());
+        EXPECT_GT(text->GetLines().size(), 1u) << "the narrower box wraps the text";
+
+        history.Undo();
+        EXPECT_TRUE(text->IsAutoSize());
+        EXPECT_EQ(Stored(*text), before);
+        history.Redo();
+        EXPECT_FALSE(text->IsAutoSize());
+        while (history.GetUndoCount() > 0) {
+            history.Undo();
+        }
+        EXPECT_EQ(Stored(*text), before);
+        while (FigCount() > 0) {
+            Discard(controller.GetFigs().GetHead()->item);
+        }
     }
 }
 

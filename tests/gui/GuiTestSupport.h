@@ -4,14 +4,18 @@
 #include "app/XDocumentFiles.h"
 #include "app/XMainFrame.h"
 #include "widgets/XFolderWindow.h"
+#include "support/FileTestSupport.h"
 
+#include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/aui/auibook.h>
 #include <wx/toplevel.h>
 #include <wx/utils.h>
 
 #include <chrono>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 // Dispatches pending events until `done()` holds or `ms` milliseconds have passed.
 template <typename Condition>
@@ -26,20 +30,6 @@ bool WaitFor(Condition done, int ms = 5000)
         wxMilliSleep(10);
     }
     return true;
-}
-
-// Output of a shell command (the X tools used to look at the real server).
-inline std::string CommandOutput(const std::string& command)
-{
-    std::string out;
-    if (FILE* pipe = popen(command.c_str(), "r"))
-    {
-        char buffer[256];
-        while (fgets(buffer, sizeof buffer, pipe))
-            out += buffer;
-        pclose(pipe);
-    }
-    return out;
 }
 
 // The program's main frame, which the test entry has started.
@@ -65,3 +55,40 @@ inline bool CloseEveryDocument(XMainFrame* frame)
     frame->GetDocumentFiles().SetPrompts(kept);
     return closed;
 }
+
+// A test through the program's main frame: it starts with no document open and the frame on screen, answers the
+// frame's questions itself (no saving, no path unless `AskPath` gives one, errors kept in `errors`) and closes
+// every document when it ends.
+class FrameTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        frame = MainFrame();
+        ASSERT_NE(nullptr, frame);
+        notebook = frame->GetNotebook();
+        ASSERT_EQ(0u, notebook->GetPageCount());
+        ASSERT_TRUE(WaitFor([&] { return frame->IsShownOnScreen(); }));
+        savedPrompts = frame->GetDocumentFiles().GetPrompts();
+        XDocumentFiles::Prompts script;
+        script.askSave = [](const wxString&) { return XDocumentFiles::Answer::no; };
+        script.askPath = [this](bool forSave, const wxString& suggested) { return AskPath(forSave, suggested); };
+        script.showError = [this](const wxString& message, const wxString&) { errors.push_back(message); };
+        frame->GetDocumentFiles().SetPrompts(script);
+    }
+
+    void TearDown() override
+    {
+        EXPECT_TRUE(CloseEveryDocument(frame));
+        frame->GetDocumentFiles().SetPrompts(savedPrompts);
+        wxTheApp->ProcessIdle();
+    }
+
+    // The answer to "where to save" (`forSave`) or "what to open"; none, as a cancelled file dialog.
+    virtual wxString AskPath(bool /*forSave*/, const wxString& /*suggested*/) { return wxString(); }
+
+    XMainFrame* frame = nullptr;
+    wxAuiNotebook* notebook = nullptr;
+    XDocumentFiles::Prompts savedPrompts;
+    std::vector<wxString> errors;
+};

@@ -23,35 +23,29 @@
 
 namespace
 {
-class DocumentFilesThroughTheFrame : public ::testing::Test
+class DocumentFilesThroughTheFrame : public FrameTest
 {
 protected:
     void SetUp() override
     {
-        frame = MainFrame();
-        ASSERT_NE(nullptr, frame);
-        notebook = frame->GetNotebook();
-        ASSERT_EQ(0u, notebook->GetPageCount());
-        ASSERT_TRUE(WaitFor([&] { return frame->IsShownOnScreen(); }));
-        savedPrompts = frame->GetDocumentFiles().GetPrompts();
-        XDocumentFiles::Prompts script;
-        script.askSave = [](const wxString&) { return XDocumentFiles::Answer::no; };
-        script.askPath = [this](bool forSave, const wxString& suggested) {
-            suggestedNames.push_back(suggested);
-            return forSave ? wxString::FromUTF8(path.c_str()) : wxString();
-        };
-        script.showError = [this](const wxString& message, const wxString&) { errors.push_back(message); };
-        frame->GetDocumentFiles().SetPrompts(script);
+        FrameTest::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
         path = ::testing::TempDir() + "quorel-gui-" + std::to_string(getpid()) + ".xfd";
         std::remove(path.c_str());
     }
 
     void TearDown() override
     {
-        EXPECT_TRUE(CloseEveryDocument(frame));
-        frame->GetDocumentFiles().SetPrompts(savedPrompts);
-        wxTheApp->ProcessIdle();
+        FrameTest::TearDown();
         std::remove(path.c_str());
+    }
+
+    wxString AskPath(bool forSave, const wxString& suggested) override
+    {
+        suggestedNames.push_back(suggested);
+        return forSave ? wxString::FromUTF8(path.c_str()) : wxString();
     }
 
     // A click in the middle of `window` gives the frame the keyboard.
@@ -64,11 +58,7 @@ protected:
         wxYield();
     }
 
-    XMainFrame* frame = nullptr;
-    wxAuiNotebook* notebook = nullptr;
-    XDocumentFiles::Prompts savedPrompts;
     std::vector<wxString> suggestedNames;
-    std::vector<wxString> errors;
     std::string path;
 };
 

@@ -53,34 +53,9 @@ private:
     wxLog* previous;
 };
 
-class MainFrameMenus : public ::testing::Test
+class MainFrameMenus : public FrameTest
 {
 protected:
-    void SetUp() override
-    {
-        frame = MainFrame();
-        ASSERT_NE(nullptr, frame);
-        notebook = frame->GetNotebook();
-        ASSERT_EQ(0u, notebook->GetPageCount());
-        ASSERT_TRUE(WaitFor([&] { return frame->IsShownOnScreen(); }));
-        savedPrompts = frame->GetDocumentFiles().GetPrompts();
-        XDocumentFiles::Prompts quiet;
-        quiet.askSave = [](const wxString&) { return XDocumentFiles::Answer::no; };
-        quiet.askPath = [](bool, const wxString&) { return wxString(); };
-        quiet.showError = [](const wxString&, const wxString&) {};
-        frame->GetDocumentFiles().SetPrompts(quiet);
-    }
-
-    // Closes every document as the notebook's close button does; nothing is saved.
-    void TearDown() override
-    {
-        for (XFolderWindow* folder : frame->GetDocuments()) {
-            EXPECT_TRUE(frame->CloseDocument(folder));
-        }
-        frame->GetDocumentFiles().SetPrompts(savedPrompts);
-        wxTheApp->ProcessIdle();
-    }
-
     // Sends command `id` the way a menu item or a tool does.
     void Command(int id)
     {
@@ -103,9 +78,6 @@ protected:
 
     static XCanvasController* Current() { return XEditContext::Get().GetCurrentController(); }
 
-    XMainFrame* frame = nullptr;
-    wxAuiNotebook* notebook = nullptr;
-    XDocumentFiles::Prompts savedPrompts;
 };
 
 TEST_F(MainFrameMenus, StartsWithTheCairoRendererTicked)

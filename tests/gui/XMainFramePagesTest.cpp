@@ -25,30 +25,9 @@
 
 namespace
 {
-class MainFramePages : public ::testing::Test
+class MainFramePages : public FrameTest
 {
 protected:
-    void SetUp() override
-    {
-        frame = MainFrame();
-        ASSERT_NE(nullptr, frame);
-        notebook = frame->GetNotebook();
-        ASSERT_EQ(0u, notebook->GetPageCount());
-        ASSERT_TRUE(WaitFor([&] { return frame->IsShownOnScreen(); }));
-        XDocumentFiles::Prompts discard;
-        discard.askSave = [](const wxString&) { return XDocumentFiles::Answer::no; };
-        frame->GetDocumentFiles().SetPrompts(discard);
-    }
-
-    // Closes every document, answering No to the question about saving.
-    void TearDown() override
-    {
-        for (XFolderWindow* folder : frame->GetDocuments()) {
-            EXPECT_TRUE(frame->CloseDocument(folder));
-        }
-        wxTheApp->ProcessIdle();
-    }
-
     XFolderWindow* NewDocumentWithPages(int pages)
     {
         XFolderWindow* folder = frame->NewDocument();
@@ -71,8 +50,6 @@ protected:
         return tabs->ClientToScreen(wxPoint(r.x - tabs->GetScrollOffset() + dx, r.height / 2));
     }
 
-    XMainFrame* frame = nullptr;
-    wxAuiNotebook* notebook = nullptr;
 };
 
 TEST_F(MainFramePages, TheGridStepIsFiveMillimetresOfScreen)

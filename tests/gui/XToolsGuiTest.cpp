@@ -31,37 +31,32 @@
 
 namespace
 {
-class ToolsThroughTheFrame : public ::testing::Test
+class ToolsThroughTheFrame : public FrameTest
 {
 protected:
     void SetUp() override
     {
-        frame = MainFrame();
-        ASSERT_NE(nullptr, frame);
-        notebook = frame->GetNotebook();
-        ASSERT_EQ(0u, notebook->GetPageCount());
-        ASSERT_TRUE(WaitFor([&] { return frame->IsShownOnScreen(); }));
-        savedPrompts = frame->GetDocumentFiles().GetPrompts();
-        XDocumentFiles::Prompts script;
-        script.askSave = [](const wxString&) { return XDocumentFiles::Answer::no; };
-        script.askPath = [this](bool forSave, const wxString&) {
-            return forSave ? wxString::FromUTF8(path.c_str()) : wxString();
-        };
-        script.showError = [this](const wxString& message, const wxString&) { errors.push_back(message); };
-        frame->GetDocumentFiles().SetPrompts(script);
+        FrameTest::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
         path = ::testing::TempDir() + "quorel-tools-" + std::to_string(getpid()) + ".xfd";
         std::remove(path.c_str());
     }
 
     void TearDown() override
     {
-        EXPECT_TRUE(CloseEveryDocument(frame));
-        frame->GetDocumentFiles().SetPrompts(savedPrompts);
+        FrameTest::TearDown();
         // The toolbar goes back to selecting for the tests that follow.
         wxCommandEvent pointer(wxEVT_TOOL, XCommandIds::idToolPointer);
         frame->GetEventHandler()->ProcessEvent(pointer);
         wxTheApp->ProcessIdle();
         std::remove(path.c_str());
+    }
+
+    wxString AskPath(bool forSave, const wxString&) override
+    {
+        return forSave ? wxString::FromUTF8(path.c_str()) : wxString();
     }
 
     void ClickTool(int id)
@@ -112,12 +107,8 @@ protected:
     }
 
     wxUIActionSimulator input;
-    XMainFrame* frame = nullptr;
-    wxAuiNotebook* notebook = nullptr;
     XCanvasWindow* canvas = nullptr;
     XCanvasController* controller = nullptr;
-    XDocumentFiles::Prompts savedPrompts;
-    std::vector<wxString> errors;
     std::string path;
 };
 

@@ -4,6 +4,7 @@
 #include "core/XDataOutputStream.h"
 #include "figures/XFigBounds.h"
 #include "figures/XFigFactory.h"
+#include "figures/kinds/XTextGeomState.h"
 #include "render/XPainter.h"
 
 X_IMPLEMENT_CLASS(XTextFig, XFig)
@@ -73,6 +74,23 @@ void XTextFig::SetTextAlign(int align)
 {
     XFig::SetTextAlign(align);
     Measure();
+}
+
+XGeomState* XTextFig::SaveGeometry() const
+{
+    XGeomState* base = XFig::SaveGeometry();
+    auto* state = new XTextGeomState(*base, autoSize);
+    delete base;
+    return state;
+}
+
+void XTextFig::RestoreGeometry(const XGeomState* state)
+{
+    XFig::RestoreGeometry(state);
+    if (state != nullptr && state->IsKindOf(XTextGeomState::ClassInfo())) {
+        autoSize = static_cast<const XTextGeomState*>(state)->autoSize;
+        Measure();
+    }
 }
 
 XFig* XTextFig::Clone() const

@@ -32,6 +32,10 @@ public:
     void SetText(const XString& value) override;
     void SetFont(const XFont& value) override;
     void SetTextAlign(int align) override;
+    // An XTextGeomState: undoing a resize makes the box fit the text again.
+    XGeomState* SaveGeometry() const override;
+    // The box, then the fitting of an XTextGeomState, and the text measured again.
+    void RestoreGeometry(const XGeomState* state) override;
     XFig* Clone() const override;
     // The common part, then whether the box fits the text, whether the text is shown, the stored flag and the
     // bounds of the text.

@@ -20,6 +20,7 @@
 #include "figures/kinds/XPortFig.h"
 #include "render/XCairoImage.h"
 #include "text/XTextTable.h"
+#include "support/FileTestSupport.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>
@@ -48,27 +49,6 @@ constexpr int channelTolerance = 64;
 constexpr double pageTolerance = 0.003;
 constexpr int blockSize = 16;
 constexpr int blockTolerance = 24;
-
-std::string Slurp(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::string CommandOutput(const std::string& command)
-{
-    std::string out;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[256];
-        while (fgets(buffer, sizeof buffer, pipe)) {
-            out += buffer;
-        }
-        pclose(pipe);
-    }
-    return out;
-}
 
 // What pdfinfo says of a PDF file: its page count and the first page's size in points; zeros when it says
 // nothing.

@@ -6,6 +6,7 @@
 #include "figures/XFig.h"
 #include "render/XCairoImage.h"
 #include "render/XCairoPainter.h"
+#include "support/FileTestSupport.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -23,27 +24,6 @@
 
 namespace
 {
-std::string Slurp(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::string CommandOutput(const std::string& command)
-{
-    std::string out;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[256];
-        while (fgets(buffer, sizeof buffer, pipe)) {
-            out += buffer;
-        }
-        pclose(pipe);
-    }
-    return out;
-}
-
 class PageRenderWithoutDisplay : public ::testing::Test
 {
 protected:
