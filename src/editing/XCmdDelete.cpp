@@ -4,6 +4,8 @@
 
 #include "figures/XFig.h"
 #include "figures/XLayer.h"
+#include "figures/kinds/XEdgeFig.h"
+#include "figures/kinds/XNodeFig.h"
 
 X_IMPLEMENT_CLASS(XCmdDelete, XCommand)
 X_IMPLEMENT_POOLED(XCmdDelete, 10)
@@ -11,17 +13,46 @@ X_IMPLEMENT_POOLED(XCmdDelete, 10)
 XCmdDelete::XCmdDelete(XLayer* layer, const XList<XFig*>& figs) : XCommand("Delete"), layer(layer)
 {
     layer->IncRef();
-    int order = 0;
     for (XFig* fig : figs) {
         const int position = layer->IndexOf(fig);
-        const bool listed = std::any_of(entries.begin(), entries.end(), [fig](const Entry& e) { return e.fig == fig; });
-        if (position < 0 || listed) {
-            continue;
+        if (position >= 0 && !Lists(fig)) {
+            Add(fig, position);
         }
-        fig->IncRef();
-        entries.push_back(Entry{fig, position, order++});
+    }
+    std::vector<XFig*> attached;
+    for (XFig* fig : layer->GetFigs()) {
+        if (fig->IsKindOf(XEdgeFig::ClassInfo()) && !Lists(fig)) {
+            auto* edge = static_cast<XEdgeFig*>(fig);
+            if (Goes(edge->GetStartFig()) || Goes(edge->GetEndFig())) {
+                attached.push_back(edge);
+            }
+        }
+    }
+    for (XFig* edge : attached) {
+        Add(edge, layer->IndexOf(edge));
     }
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.position < b.position; });
+}
+
+bool XCmdDelete::Lists(const XFig* fig) const
+{
+    return std::any_of(entries.begin(), entries.end(), [fig](const Entry& e) { return e.fig == fig; });
+}
+
+bool XCmdDelete::Goes(const XFig* fig) const
+{
+    for (; fig != nullptr; fig = fig->GetParent()) {
+        if (Lists(fig)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void XCmdDelete::Add(XFig* fig, int position)
+{
+    fig->IncRef();
+    entries.push_back(Entry{fig, position, int(entries.size())});
 }
 
 XCmdDelete::~XCmdDelete()

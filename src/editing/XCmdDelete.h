@@ -1,6 +1,8 @@
 // The undo step of deleting figures from a page's layer: each figure with the position it had. Running it takes
 // the figures off the layer (which deselects them); undo puts them back where they were, lowest position first,
-// so that every figure returns to its own place whatever order they were selected in.
+// so that every figure returns to its own place whatever order they were selected in. Connectors attached to a
+// shape that goes (or to a member of a group that goes) go with it: left on the page they would hold a shape that
+// is not there, and the page could not be stored.
 #pragma once
 
 #include <vector>
@@ -18,19 +20,25 @@ class XCmdDelete : public XCommand
     X_DECLARE_POOLED(XCmdDelete)
 
 public:
-    // Holds one reference on `layer` (not null) and on each figure of `figs` that the layer holds, noting its
-    // position there before anything is removed; figures the layer does not hold, and repeats, are left out.
+    // Holds one reference on `layer` (not null) and on each figure of `figs` that the layer holds, and on each
+    // connector of the layer attached to one of them, noting its position there before anything is removed;
+    // figures the layer does not hold, and repeats, are left out.
     XCmdDelete(XLayer* layer, const XList<XFig*>& figs);
     ~XCmdDelete() override;
 
     void Redo() override;
     void Undo() override;
 
-    // The figures it removes, in the order they were given.
+    // The figures it removes, in the order they were given, then the connectors that go with them.
     XList<XFig*> GetFigs() const;
     bool IsEmpty() const { return entries.empty(); }
 
 private:
+    bool Lists(const XFig* fig) const;
+    // Whether `fig` or a group it belongs to is listed.
+    bool Goes(const XFig* fig) const;
+    void Add(XFig* fig, int position);
+
     struct Entry
     {
         XFig* fig;      // one reference held, released by the destructor

@@ -10,6 +10,7 @@
 #include "figures/XFigLayer.h"
 #include "figures/XLink.h"
 #include "figures/XMouseEvent.h"
+#include "figures/XPortDesc.h"
 #include "figures/kinds/XEdgeFig.h"
 #include "figures/kinds/XLineFig.h"
 #include "figures/kinds/XNodeFig.h"
@@ -104,6 +105,13 @@ void XConnectTool::OnMouseUp(XMouseEvent& event)
         targetDesc = static_cast<XNodeFig*>(target)->PortDescAt(event.x, event.y);
     }
     XEdgeFig* edge = nullptr;
+    std::vector<XCmdCreate::PortMark> marks;
+    for (XConnObject* desc : {sourceDesc, targetDesc}) {
+        if (desc != nullptr && desc->IsKindOf(XPortDesc::ClassInfo())) {
+            auto* port = static_cast<XPortDesc*>(desc);
+            marks.push_back({port, port->IsMarkedConnected()});
+        }
+    }
     if (targetDesc != nullptr && targetDesc != sourceDesc && constrain != nullptr) {
         // The layer, told of the new link, puts the link's connector on the page.
         if (XLink* link = constrain->Connect(sourceDesc, targetDesc, nullptr)) {
@@ -127,7 +135,7 @@ void XConnectTool::OnMouseUp(XMouseEvent& event)
         edge->UpdateEnds();
         // The stack's reference keeps this tool alive through Finish: the dispatch holds one of its own.
         controller->GetSelection()->Select(edge, !keep);
-        controller->Execute(new XCmdCreate(layer, edge));
+        controller->Execute(new XCmdCreate(layer, edge, marks));
         controller->RefreshFig(edge);
     }
     Finish();

@@ -20,6 +20,7 @@ XFigHandles::~XFigHandles()
     if (dragStart != nullptr) {
         dragStart->Release();
     }
+    XCmdModify::Release(dragStartPorts);
 }
 
 void XFigHandles::OnMouseDown(XMouseEvent& event)
@@ -75,14 +76,19 @@ void XFigHandles::StartDrag()
     if (dragStart != nullptr) {
         dragStart->Release();
     }
+    XCmdModify::Release(dragStartPorts);
     dragStart = fig->SaveGeometry();
+    dragStartPorts = XCmdModify::SavePorts(fig);
 }
 
 XCommand* XFigHandles::FinishDrag()
 {
     XGeomState* before = dragStart;
     dragStart = nullptr;
+    XCmdModify::PortStates portsBefore;
+    portsBefore.swap(dragStartPorts);
     if (before == nullptr) {
+        XCmdModify::Release(portsBefore);
         return nullptr;
     }
     XGeomState* after = fig->SaveGeometry();
@@ -91,9 +97,10 @@ XCommand* XFigHandles::FinishDrag()
         if (after != nullptr) {
             after->Release();
         }
+        XCmdModify::Release(portsBefore);
         return nullptr;
     }
-    return new XCmdModify(fig, before, after);
+    return new XCmdModify(fig, before, after, std::move(portsBefore), XCmdModify::SavePorts(fig));
 }
 
 bool XFigHandles::CancelDrag()
@@ -101,9 +108,12 @@ bool XFigHandles::CancelDrag()
     XGeomState* before = dragStart;
     dragStart = nullptr;
     if (before == nullptr) {
+        XCmdModify::Release(dragStartPorts);
         return false;
     }
     fig->RestoreGeometry(before);
+    XCmdModify::RestorePorts(fig, dragStartPorts);
+    XCmdModify::Release(dragStartPorts);
     before->Release();
     return true;
 }

@@ -4,6 +4,8 @@
 // StartDrag, Drag and FinishDrag and hands the resulting command to the controller.
 #pragma once
 
+#include <vector>
+
 #include "core/XMatrix.h"
 #include "core/XPoint.h"
 #include "core/XRect.h"
@@ -86,4 +88,5 @@ protected:
 
 private:
     XGeomState* dragStart;    // owned; the geometry when the current handle drag started, or null
+    std::vector<XGeomState*> dragStartPorts;  // owned; the ports' geometry then
 };

@@ -29,6 +29,8 @@ public:
     // A new link from this port to `other`, reference count 0; the caller takes it.
     virtual XLink* CreateLink(XPortDesc* other);
     virtual bool IsConnected() const;
+    // The stored mark itself, whatever a kind makes of it in IsConnected.
+    bool IsMarkedConnected() const { return connected != 0; }
     void SetConnected(bool value);
 
     XPortContainer* GetOwner() const { return owner; }

@@ -10,6 +10,7 @@
 #include <wx/clipbrd.h>
 
 #include "core/XBuffer.h"
+#include "core/XDataInputStream.h"
 #include "core/XDataOutputStream.h"
 #include "document/XPage.h"
 #include "document/XProject.h"
@@ -51,6 +52,17 @@ std::string Written(const XProject& project)
     XDataOutputStream out(&buffer);
     EXPECT_TRUE(project.Write(out));
     return std::string(buffer.GetBuffer().Data(), size_t(buffer.GetBuffer().Length()));
+}
+
+// Whether the stored form reads again as a document.
+bool Reads(const std::string& bytes)
+{
+    XBuffer buffer(XByteArray(bytes.data(), int(bytes.size())));
+    buffer.Open(XIODevice::ReadOnly);
+    XDataInputStream in(&buffer);
+    XProject read;
+    XString error;
+    return read.Read(in, error);
 }
 
 class EditUndo : public ::testing::Test
@@ -139,12 +151,50 @@ TEST_F(EditUndo, EveryMembershipEditUndoesToTheSameBytes)
         ASSERT_EQ(project->GetHistory().GetUndoCount(), undoCount + 1) << c.label;
         const std::string after = Written(*project);
         EXPECT_NE(after, before) << c.label;
+        EXPECT_TRUE(Reads(after)) << c.label << ": the document stored after the edit does not read";
         project->GetHistory().Undo();
         EXPECT_TRUE(SameBytes(Written(*project), before)) << c.label;
         project->GetHistory().Redo();
         EXPECT_TRUE(SameBytes(Written(*project), after)) << c.label;
         project->GetHistory().Undo();
         EXPECT_TRUE(SameBytes(Written(*project), before)) << c.label;
+    }
+}
+
+// A connector left on the page attached to a shape that went would keep the shape alive off the page, and the
+// page stored so would not read again.
+TEST_F(EditUndo, AConnectorGoesWithEitherOfItsShapes)
+{
+    const struct
+    {
+        const char* label;
+        std::function<void()> select;
+        bool (*run)(XCanvasController&);
+    } cases[] = {
+        {"delete the start shape", [this] { Select({shapes[0]}); }, &XEditActions::Delete},
+        {"delete the end shape", [this] { Select({shapes[1]}); }, &XEditActions::Delete},
+        {"cut both shapes", [this] { Select({shapes[1], shapes[0]}); }, &XEditActions::Cut},
+        {"delete the group holding the start shape",
+         [this] {
+             Select({shapes[0], shapes[2]});
+             ASSERT_TRUE(XEditActions::Group(*controller));
+             Select({controller->GetSelection()->GetFirstFig()});
+         },
+         &XEditActions::Delete},
+    };
+    for (const auto& c : cases) {
+        c.select();
+        const int undoCount = project->GetHistory().GetUndoCount();
+        ASSERT_TRUE(c.run(*controller)) << c.label;
+        EXPECT_EQ(project->GetHistory().GetUndoCount(), undoCount + 1) << c.label << ": one step";
+        EXPECT_FALSE(controller->GetFigs().Contains(connector)) << c.label;
+        project->GetHistory().Undo();
+        EXPECT_TRUE(controller->GetFigs().Contains(connector)) << c.label;
+        EXPECT_EQ(connector->GetStartFig(), shapes[0]) << c.label;
+        EXPECT_EQ(connector->GetEndFig(), shapes[1]) << c.label;
+        while (project->GetHistory().GetUndoCount() > 0) {
+            project->GetHistory().Undo();
+        }
     }
 }
 

@@ -1,0 +1,137 @@
+// Walks of random user actions on a document, each action checked for a sound document and, every few steps, the
+// whole history undone and redone. The walk of the test command is short and always the same; a longer one is
+// asked for with QUOREL_WALK_SEED and QUOREL_WALK_STEPS. A failing walk is shrunk to a short list of actions,
+// printed as rows for the table of walks that once failed.
+#include "walker/XEditWalker.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+using Action = XEditWalker::Action;
+
+constexpr int historyCheckEvery = 50;
+constexpr int shrinkReplays = 300;
+
+struct Failure
+{
+    size_t step;
+    std::string what;
+};
+
+unsigned long Setting(const char* name, unsigned long fallback)
+{
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0' ? std::strtoul(value, nullptr, 10) : fallback;
+}
+
+// Runs `actions` on a new document; the first step after which it is not sound, or none.
+std::optional<Failure> Walk(const std::vector<Action>& actions)
+{
+    XEditWalker walker;
+    for (size_t i = 0; i < actions.size(); ++i) {
+        walker.Apply(actions[i]);
+        std::string what = walker.CheckSound();
+        if (what.empty() && ((i + 1) % historyCheckEvery == 0 || i + 1 == actions.size())) {
+            what = walker.CheckHistory();
+        }
+        if (!what.empty()) {
+            return Failure{i, what};
+        }
+    }
+    return std::nullopt;
+}
+
+// A shorter list that fails the same way: pieces are left out, large ones first, while the walk keeps failing so.
+std::vector<Action> Shrink(std::vector<Action> actions, const std::string& what)
+{
+    int replays = 0;
+    for (size_t piece = actions.size() / 2; piece >= 1 && replays < shrinkReplays; piece /= 2) {
+        for (size_t from = 0; from < actions.size() && replays < shrinkReplays;) {
+            std::vector<Action> shorter(actions.begin(), actions.begin() + long(from));
+            shorter.insert(shorter.end(), actions.begin() + long(std::min(from + piece, actions.size())),
+                           actions.end());
+            ++replays;
+            if (std::optional<Failure> failure = Walk(shorter); failure && failure->what == what) {
+                shorter.resize(failure->step + 1);
+                actions = shorter;
+            } else {
+                from += piece;
+            }
+        }
+    }
+    return actions;
+}
+
+std::string Listing(const std::vector<Action>& actions)
+{
+    std::ostringstream out;
+    for (const Action& action : actions) {
+        out << "    " << XEditWalker::Describe(action) << ",\n";
+    }
+    return out.str();
+}
+
+void ExpectSoundWalk(const std::vector<Action>& actions)
+{
+    if (std::optional<Failure> failure = Walk(actions)) {
+        std::vector<Action> failing(actions.begin(), actions.begin() + long(failure->step + 1));
+        failing = Shrink(failing, failure->what);
+        ADD_FAILURE() << "after step " << failure->step + 1 << ": " << failure->what << "\nshrunk to "
+                      << failing.size() << " actions:\n" << Listing(failing);
+    }
+}
+
+// Walks that once broke the document, kept as they were shrunk.
+const std::vector<std::vector<Action>> walksThatFailedOnce = {
+    {
+        {XEditWalker::create, 2289927481u, 848474627u, 2971589572u, 1243949848u},
+        {XEditWalker::create, 1498506954u, 3278061020u, 1159331476u, 1531292064u},
+        {XEditWalker::create, 3379930844u, 4078025319u, 275167074u, 1932357898u},
+        {XEditWalker::saveAndRead, 54600486u, 92448347u, 1973731952u, 4071501053u},
+        {XEditWalker::connect, 1846698054u, 2346541708u, 1487297831u, 3429976294u},
+    },
+    {
+    {XEditWalker::create, 2289927481u, 848474627u, 2971589572u, 1243949848u},
+    {XEditWalker::create, 1498506954u, 3278061020u, 1159331476u, 1531292064u},
+    {XEditWalker::create, 3379930844u, 4078025319u, 275167074u, 1932357898u},
+    {XEditWalker::cut, 2485213814u, 2263697328u, 38689046u, 3805092325u},
+    {XEditWalker::addPage, 2649042862u, 3248435766u, 4075994063u, 1707727431u},
+    {XEditWalker::paste, 3977918939u, 3471788470u, 3945930060u, 1582166540u},
+    {XEditWalker::create, 3552433890u, 1435314593u, 64506027u, 2027582874u},
+    {XEditWalker::create, 452651973u, 1426202185u, 2160694580u, 562627161u},
+    {XEditWalker::create, 3476736043u, 2295133185u, 1480632658u, 1208933503u},
+    {XEditWalker::connect, 1846698054u, 2346541708u, 1487297831u, 3429976294u},
+    {XEditWalker::remove, 1065296025u, 2891145549u, 3657902864u, 238195972u},
+    {XEditWalker::saveAndRead, 1065296025u, 2891145549u, 3657902864u, 238195972u},
+    },
+};
+}  // namespace
+
+TEST(EditWalk, RandomUserActionsKeepTheDocumentSound)
+{
+    const unsigned seed = unsigned(Setting("QUOREL_WALK_SEED", 1));
+    const size_t steps = Setting("QUOREL_WALK_STEPS", 3000);
+    std::mt19937 random(seed);
+    std::vector<Action> actions;
+    actions.reserve(steps);
+    for (size_t i = 0; i < steps; ++i) {
+        actions.push_back(XEditWalker::RandomAction(random));
+    }
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    ExpectSoundWalk(actions);
+}
+
+TEST(EditWalk, WalksThatFailedOnceStaySound)
+{
+    for (size_t i = 0; i < walksThatFailedOnce.size(); ++i) {
+        SCOPED_TRACE("walk " + std::to_string(i + 1));
+        ExpectSoundWalk(walksThatFailedOnce[i]);
+    }
+}
