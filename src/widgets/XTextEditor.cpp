@@ -1,5 +1,6 @@
 #include "widgets/XTextEditor.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/XRect.h"
@@ -88,11 +89,12 @@ void XTextEditor::FollowFig()
     const XRect box = XTextEditGeometry::Place(*fig, text, scrollX, scrollY);
     const int left = int(std::floor(box.x));
     const int top = int(std::floor(box.y));
-    // The control rounds every line to whole pixels, the figure's layout does not: a pixel a line more, so that
-    // the control never scrolls its first line away.
+    // The control rounds every line to whole pixels, the figure's layout does not, and the control scrolls its
+    // first lines away as soon as its caret line does not fit whole: a pixel a line and one line more below the
+    // text, which stays where the figure will draw it.
     const int lines = XTextEditGeometry::LineCount(*fig, text);
     const int width = std::max(1, int(std::ceil(box.GetRight())) - left);
-    const int height = int(std::ceil(box.GetBottom())) - top + lines;
+    const int height = int(std::ceil(box.GetBottom())) - top + lines + int(std::ceil(box.height / lines));
     SetSize(left, top, width, height);
 }
 

@@ -94,10 +94,12 @@ protected:
         EXPECT_FALSE(rect->IsTextVisible());
     }
 
-    // A click on empty canvas, far from the rectangle.
+    // A click on empty canvas: the visible corner far from the rectangle, wherever earlier tests left the frame.
     void ClickElsewhere()
     {
-        input.MouseMove(Screen(origin.x + 400, origin.y + 300));
+        const wxSize size = canvas->GetClientSize();
+        ASSERT_TRUE(size.x > 260 || size.y > 180);
+        input.MouseMove(canvas->ClientToScreen(wxPoint(size.x - 20, size.y - 20)));
         Settle();
         input.MouseClick();
         ASSERT_TRUE(WaitFor([&] { return !controller->IsTextEditing(); }));
