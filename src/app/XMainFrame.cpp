@@ -395,6 +395,8 @@ void XMainFrame::OnCloseDocument(wxCommandEvent& event)
 
 void XMainFrame::OnSave(wxCommandEvent& event)
 {
+    // A figure being edited hides its text, and that flag is written: the typed text is saved, shown.
+    EndTextEdit();
     XFolderWindow* folder = GetCurrentDocument();
     if (folder != nullptr) {
         documentFiles.SaveDocument(folder);
@@ -403,6 +405,7 @@ void XMainFrame::OnSave(wxCommandEvent& event)
 
 void XMainFrame::OnSaveAs(wxCommandEvent& event)
 {
+    EndTextEdit();
     XFolderWindow* folder = GetCurrentDocument();
     if (folder != nullptr) {
         documentFiles.SaveDocumentAs(folder);
@@ -411,11 +414,13 @@ void XMainFrame::OnSaveAs(wxCommandEvent& event)
 
 void XMainFrame::OnSaveAll(wxCommandEvent& event)
 {
+    EndTextEdit();
     documentFiles.SaveAllModified();
 }
 
 void XMainFrame::OnExport(wxCommandEvent& event)
 {
+    EndTextEdit();
     documentFiles.ExportCurrentPage(GetCurrentDocument());
 }
 
