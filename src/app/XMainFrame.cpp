@@ -20,7 +20,9 @@
 #include "text/XTextTable.h"
 #include "widgets/XFigListCtrl.h"
 #include "widgets/XFolderWindow.h"
+#include "widgets/XCanvasWindow.h"
 #include "widgets/XOutBar.h"
+#include "widgets/XTextEditor.h"
 
 #include <wx/aui/auibook.h>
 #include <wx/clipbrd.h>
@@ -220,6 +222,8 @@ XFolderWindow* XMainFrame::AddDocument(XProject* project)
 bool XMainFrame::CloseDocument(XFolderWindow* folder)
 {
     const int index = notebook->GetPageIndex(folder);
+    // What was typed counts when the user is asked about unsaved changes.
+    EndTextEdit();
     if (index == wxNOT_FOUND || !documentFiles.ConfirmCloseDocument(folder)) {
         return false;
     }
@@ -391,6 +395,8 @@ void XMainFrame::OnCloseDocument(wxCommandEvent& event)
 
 void XMainFrame::OnSave(wxCommandEvent& event)
 {
+    // A figure being edited hides its text, and that flag is written: the typed text is saved, shown.
+    EndTextEdit();
     XFolderWindow* folder = GetCurrentDocument();
     if (folder != nullptr) {
         documentFiles.SaveDocument(folder);
@@ -399,6 +405,7 @@ void XMainFrame::OnSave(wxCommandEvent& event)
 
 void XMainFrame::OnSaveAs(wxCommandEvent& event)
 {
+    EndTextEdit();
     XFolderWindow* folder = GetCurrentDocument();
     if (folder != nullptr) {
         documentFiles.SaveDocumentAs(folder);
@@ -407,11 +414,13 @@ void XMainFrame::OnSaveAs(wxCommandEvent& event)
 
 void XMainFrame::OnSaveAll(wxCommandEvent& event)
 {
+    EndTextEdit();
     documentFiles.SaveAllModified();
 }
 
 void XMainFrame::OnExport(wxCommandEvent& event)
 {
+    EndTextEdit();
     documentFiles.ExportCurrentPage(GetCurrentDocument());
 }
 
@@ -424,9 +433,17 @@ void XMainFrame::OnExit(wxCommandEvent& event)
 
 void XMainFrame::OnUndo(wxCommandEvent& event)
 {
+    // The edit is one step of its own: undo takes back that step, not the one before it.
+    EndTextEdit();
     if (XFolderWindow* folder = GetCurrentDocument()) {
         folder->GetProject()->GetHistory().Undo();
     }
+}
+
+bool XMainFrame::EndTextEdit()
+{
+    XCanvasController* controller = XEditContext::Get().GetCurrentController();
+    return controller != nullptr && controller->EndTextEdit();
 }
 
 void XMainFrame::OnRedo(wxCommandEvent& event)
@@ -487,6 +504,20 @@ void XMainFrame::OnEditCommand(wxCommandEvent& event)
     XCanvasController* controller = XEditContext::Get().GetCurrentController();
     if (controller == nullptr) {
         return;
+    }
+    // While a text is edited, the clipboard commands, Select All and Delete act on the editor's text, as its keys
+    // do; Group and Ungroup end the edit first.
+    auto* canvas = dynamic_cast<XCanvasWindow*>(controller->GetView());
+    XTextEditor* editor = canvas != nullptr ? canvas->GetTextEditor() : nullptr;
+    if (editor != nullptr && controller->IsTextEditing()) {
+        switch (event.GetId()) {
+        case XCommandIds::idSelectAll: editor->SelectAll(); return;
+        case XCommandIds::idCopy: editor->Copy(); return;
+        case XCommandIds::idCut: editor->Cut(); return;
+        case XCommandIds::idPaste: editor->Paste(); return;
+        case XCommandIds::idDelete: editor->RemoveSelection(); return;
+        default: controller->EndTextEdit(); break;
+        }
     }
     switch (event.GetId()) {
     case XCommandIds::idSelectAll: XEditActions::SelectAll(*controller); break;

@@ -65,6 +65,10 @@ public:
     // Selects the tab of `folder`, an open document.
     void SelectDocument(XFolderWindow* folder);
 
+    // Ends the in-place text edit running on the current page, recording a changed text as one undo step in that
+    // page's history; false when none was running. Call it before anything that changes the edited figure.
+    bool EndTextEdit();
+
     // Tab captions (the document's name, "*" while it is modified), the frame's title and the enable state of
     // Save, Save All, Undo and Redo, from the documents and their histories.
     void ShowDocumentState();

@@ -7,8 +7,11 @@
 #include "editing/XCanvasView.h"
 #include "editing/XCmdManager.h"
 #include "editing/XCommand.h"
+#include "editing/XEditActions.h"
 #include "editing/XEditContext.h"
 #include "editing/XSelection.h"
+#include "editing/XTextEditGeometry.h"
+#include "editing/XTextEditView.h"
 #include "editing/XTool.h"
 #include "editing/XToolStack.h"
 #include "figures/XDrawing.h"
@@ -28,6 +31,7 @@ XCanvasController::XCanvasController(XCanvasView* view, XDrawing* drawing, XCmdM
       selection(nullptr),
       tools(new XToolStack(this)),
       hoverFig(nullptr),
+      textEditFig(nullptr),
       cursorLocked(false)
 {
     drawing->IncRef();
@@ -48,6 +52,12 @@ XCanvasController::~XCanvasController()
         history->RemoveListener(this);
     }
     hoverFig = nullptr;
+    // The view is going too: its editor is not asked for anything.
+    if (textEditFig != nullptr) {
+        textEditFig->SetTextVisible(true);
+        textEditFig->Release();
+        textEditFig = nullptr;
+    }
     delete selection;
     delete tools;
     drawing->Release();
@@ -55,6 +65,7 @@ XCanvasController::~XCanvasController()
 
 void XCanvasController::OnMouseDown(XMouseEvent& event)
 {
+    EndTextEdit();
     XEditContext::Get().SetCurrentController(this);
     ToCanvas(event);
     if (view != nullptr) {
@@ -90,6 +101,11 @@ void XCanvasController::OnMouseDoubleClick(XMouseEvent& event)
     ToCanvas(event);
     XEditContext::Get().SetCurrentController(this);
     selection->OnMouseDoubleClick(event);
+    // A double-click that nothing else took opens the text of the figure under the pointer; the tools then
+    // leave it alone.
+    if (!event.consumed && BeginTextEdit(FigAt(event.x, event.y))) {
+        event.consumed = true;
+    }
     tools->OnMouseDoubleClick(event);
 }
 
@@ -282,6 +298,64 @@ void XCanvasController::Execute(XCommand* cmd)
 void XCanvasController::Snap(XPoint& p) const
 {
     XEditContext::Get().Snap(p.x, p.y);
+}
+
+bool XCanvasController::BeginTextEdit(XFig* fig)
+{
+    XTextEditView* editor = view != nullptr ? view->GetTextEditView() : nullptr;
+    if (fig == nullptr || editor == nullptr || fig->IsLocked() || !XTextEditGeometry::CarriesText(*fig)) {
+        return false;
+    }
+    EndTextEdit();
+    fig->IncRef();
+    textEditFig = fig;
+    fig->SetTextVisible(false);
+    RefreshFig(fig);
+    editor->Open(*fig);
+    return true;
+}
+
+bool XCanvasController::EndTextEdit()
+{
+    if (textEditFig == nullptr) {
+        return false;
+    }
+    XTextEditView* editor = view != nullptr ? view->GetTextEditView() : nullptr;
+    const XString text = editor != nullptr ? XTextEditGeometry::NormaliseLineEnds(editor->GetEditedText())
+                                           : textEditFig->GetText();
+    XFig* fig = StopTextEdit();
+    // A figure that left the page meanwhile lives on only in the history; nothing is recorded for it.
+    if (Holds(GetFigs(), fig) && !XEditActions::ModifyFigProperty(*this, fig, XCmdPropModify::text,
+                                                                  XCmdPropModify::Value::Of(text))) {
+        RefreshFig(fig);
+    }
+    fig->Release();
+    return true;
+}
+
+void XCanvasController::CancelTextEdit()
+{
+    if (XFig* fig = StopTextEdit()) {
+        RefreshFig(fig);
+        fig->Release();
+    }
+}
+
+XFig* XCanvasController::StopTextEdit()
+{
+    XFig* fig = textEditFig;
+    if (fig == nullptr) {
+        return nullptr;
+    }
+    // Cleared first: closing the editor moves the focus, and nothing that follows may find the edit running.
+    textEditFig = nullptr;
+    if (XTextEditView* editor = view != nullptr ? view->GetTextEditView() : nullptr) {
+        editor->Close();
+    }
+    // The hidden text is the edit's own state, undone even for a figure that left the page: the history may
+    // bring it back.
+    fig->SetTextVisible(true);
+    return fig;
 }
 
 void XCanvasController::OnHistoryChanged(XCmdManager& changed, Change change)

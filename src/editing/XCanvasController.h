@@ -108,6 +108,21 @@ public:
     // Both coordinates to the grid (XEditContext::Snap).
     void Snap(XPoint& p) const;
 
+    // In-place editing of one figure's text through the view's editor (XTextEditView). While an edit runs the
+    // controller holds one reference on the figure, so that a figure deleted meanwhile (undo from the menu)
+    // is still there to be compared and looked for, and the figure's own text is hidden behind the editor.
+    // Ends a running edit first. False, starting nothing, for null, a locked figure, a kind without a label or a
+    // view without an editor.
+    bool BeginTextEdit(XFig* fig);
+    // Ends a running edit: a changed text is one XCmdPropModify in this controller's history, whichever
+    // controller is current by then; an unchanged text, or a figure no longer on the page, records nothing and
+    // changes nothing. False when no edit was running.
+    bool EndTextEdit();
+    // Ends a running edit recording nothing: the figure keeps its text.
+    void CancelTextEdit();
+    bool IsTextEditing() const { return textEditFig != nullptr; }
+    XFig* GetTextEditFig() const { return textEditFig; }
+
     // Undo and redo change figures the view shows.
     void OnHistoryChanged(XCmdManager& changed, Change change) override;
 
@@ -121,6 +136,9 @@ private:
     static bool Holds(const XList<XFig*>& figs, const XFig* fig);
     // Everything the screen shows, in painting order.
     void PaintContent(XPainter& painter);
+    // Closes the editor and gives the edited figure its text back; returns the figure, whose reference the caller
+    // now holds, or null when no edit was running.
+    XFig* StopTextEdit();
 
     XCanvasView* view;        // not owned; the view owns this controller; may be null
     XDrawing* drawing;        // the page's, one reference held; released by the destructor
@@ -128,6 +146,7 @@ private:
     XSelection* selection;    // owned; deleted before the drawing is let go of
     XToolStack* tools;        // owned
     XFig* hoverFig;           // the figure under the pointer at the last motion, not owned; cleared by RemoveFig
+    XFig* textEditFig;        // the figure whose text is being edited, one reference held; null when none
     XString tooltip;          // the tooltip the view shows
     bool cursorLocked;
 };

@@ -6,6 +6,8 @@
 
 #include "core/XString.h"
 
+class XTextEditView;
+
 class XCanvasView
 {
 public:
@@ -27,4 +29,6 @@ public:
     // While held, the view passes on the pointer's events even outside itself.
     virtual void HoldPointer() = 0;
     virtual void ReleasePointer() = 0;
+    // The in-place text editor over this view, or null when the view has none (then no text edit starts).
+    virtual XTextEditView* GetTextEditView() { return nullptr; }
 };

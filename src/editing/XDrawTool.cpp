@@ -9,6 +9,7 @@
 #include "figures/XFig.h"
 #include "figures/XLayer.h"
 #include "figures/XMouseEvent.h"
+#include "figures/kinds/XTextFig.h"
 #include "text/XTextTable.h"
 
 X_IMPLEMENT_CLASS(XDrawTool, XTool)
@@ -127,7 +128,14 @@ void XDrawTool::OnMouseUp(XMouseEvent& event)
         newFig = nullptr;
         controller->AddFig(fig);
         controller->Execute(new XCmdCreate(layer, fig));
+        XCanvasController* drawnOn = controller;
+        Finish();
+        // A new text figure is typed into at once.
+        if (fig->IsKindOf(XTextFig::ClassInfo())) {
+            drawnOn->BeginTextEdit(fig);
+        }
         fig->Release();
+        return;
     }
     Finish();
 }

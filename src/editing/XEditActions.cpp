@@ -129,3 +129,18 @@ bool XEditActions::ModifyProperty(XCanvasController& controller, XCmdPropModify:
     Run(controller, cmd);
     return true;
 }
+
+bool XEditActions::ModifyFigProperty(XCanvasController& controller, XFig* fig, XCmdPropModify::Kind kind,
+                                     const XCmdPropModify::Value& value)
+{
+    if (fig == nullptr) {
+        return false;
+    }
+    auto* cmd = new XCmdPropModify(fig, kind, value);
+    if (cmd->IsEmpty()) {
+        delete cmd;
+        return false;
+    }
+    Run(controller, cmd);
+    return true;
+}

@@ -6,6 +6,7 @@
 #include "editing/XCmdPropModify.h"
 
 class XCanvasController;
+class XFig;
 
 class XEditActions
 {
@@ -32,4 +33,7 @@ public:
     // change.
     static bool ModifyProperty(XCanvasController& controller, XCmdPropModify::Kind kind,
                                const XCmdPropModify::Value& value);
+    // The same for one figure of the page, selected or not: the in-place text editor's change of its figure.
+    static bool ModifyFigProperty(XCanvasController& controller, XFig* fig, XCmdPropModify::Kind kind,
+                                  const XCmdPropModify::Value& value);
 };

@@ -57,8 +57,10 @@ void XEditContext::SetCurrentController(XCanvasController* controller)
     if (controller == currentController) {
         return;
     }
-    // A drag going on in the old controller is abandoned there, not carried over.
+    // A drag going on in the old controller is abandoned there, not carried over; a text edit there ends and is
+    // recorded in that controller's history.
     if (currentController != nullptr) {
+        currentController->EndTextEdit();
         currentController->CancelTool();
     }
     currentController = controller;

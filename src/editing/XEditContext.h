@@ -42,8 +42,8 @@ public:
     // The same tool as the switch between selecting and drawing that the toolbar sets.
     XDefaultTool* GetDefaultTool() const;
 
-    // Making the current controller current again does nothing. Otherwise the old one abandons any drag and
-    // resets its tool (CancelTool), and the
+    // Making the current controller current again does nothing. Otherwise the old one ends its text edit
+    // (recorded in its own history), abandons any drag and resets its tool (CancelTool), and the
     // default tool moves to the new one (or to none).
     void SetCurrentController(XCanvasController* controller);
     XCanvasController* GetCurrentController() const { return currentController; }

@@ -13,6 +13,7 @@
 #include "figures/XFigFactory.h"
 #include "figures/XMouseEvent.h"
 #include "widgets/XPageRuler.h"
+#include "widgets/XTextEditor.h"
 
 wxDEFINE_EVENT(XEVT_SELECTION_CHANGED, wxCommandEvent);
 
@@ -114,6 +115,9 @@ void XCanvasWindow::ScrollWindow(int dx, int dy, const wxRect* rect)
         verticalRuler->ScrollBy(0, dy);
     }
     wxScrolledWindow::ScrollWindow(dx, dy, rect);
+    if (textEditor != nullptr) {
+        textEditor->FollowFig();
+    }
     if (scrollWatcher) {
         scrollWatcher();
     }
@@ -131,6 +135,14 @@ void XCanvasWindow::RepaintArea(int x, int y, int width, int height)
 {
     RefreshRect(wxRect(x, y, width, height), false);
     Update();
+}
+
+XTextEditView* XCanvasWindow::GetTextEditView()
+{
+    if (textEditor == nullptr) {
+        textEditor = new XTextEditor(this);
+    }
+    return textEditor;
 }
 
 void XCanvasWindow::GetScrollPosition(int& x, int& y) const

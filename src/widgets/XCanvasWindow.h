@@ -19,6 +19,7 @@ class XCmdManager;
 class XDrawing;
 class XFig;
 class XPageRuler;
+class XTextEditor;
 
 // Sent by a canvas after every change of its selection; the client data is the XSelectionEvent, valid only
 // while the event is processed.
@@ -62,6 +63,10 @@ public:
     void ShowTooltip(const XString& text) override;
     void HoldPointer() override;
     void ReleasePointer() override;
+    // The in-place text editor, made on first use.
+    XTextEditView* GetTextEditView() override;
+    // The in-place text editor, or null before the first edit.
+    XTextEditor* GetTextEditor() const { return textEditor; }
 
     // While the pointer is over the canvas the dragged shape lies in the drawing as a live, selected figure that
     // follows the pointer on the grid; when the pointer leaves, it is taken out and deleted.
@@ -101,6 +106,7 @@ private:
     XFig* droppedFig = nullptr;               // one reference held while set, released when dropped or discarded;
                                               // the drawing's current layer holds another
     XPoint droppedFigPointer;                 // the snapped pointer the live figure was last placed for
+    XTextEditor* textEditor = nullptr;        // a child window, owned by the window tree; made by GetTextEditView
     XPageRuler* verticalRuler = nullptr;      // a sibling window in the page window, not owned; may be null
     XPageRuler* horizontalRuler = nullptr;    // likewise
     std::function<void()> scrollWatcher;
