@@ -130,14 +130,15 @@ void XPrintCommands::ClosePreviewsOf(const XProject* project)
 
 void XPrintCommands::Close(const OpenPreview& preview)
 {
-    // The frame goes at idle time; until then its printouts must not reach the document, which goes now.
+    // The frame goes at idle time; until then its printouts must not reach the document, which may go now.
     preview.shown->ForgetProject();
     preview.printed->ForgetProject();
     preview.frame->Unbind(wxEVT_DESTROY, &XPrintCommands::OnPreviewDestroyed, this);
     previews.erase(std::remove_if(previews.begin(), previews.end(),
                                   [&](const OpenPreview& open) { return open.frame == preview.frame; }),
                    previews.end());
-    preview.frame->Destroy();
+    // Closed, not merely destroyed: the frame gives the other windows back the input it took while it showed.
+    preview.frame->Close(true);
 }
 
 void XPrintCommands::OnPreviewDestroyed(wxWindowDestroyEvent& event)

@@ -340,6 +340,8 @@ TEST_F(Printing, APreviewOpensOnTheDocumentAndClosesWithIt)
     EXPECT_TRUE(frame->GetPrinting().GetPreviewsOf(project).empty());
     // The frame is gone once the toolkit has deleted it.
     EXPECT_TRUE(WaitFor([&] { return wxTopLevelWindows.Find(preview) == nullptr; }));
+    // The preview kept the other windows from input while it showed; they have it back.
+    EXPECT_TRUE(frame->IsEnabled());
 }
 
 TEST_F(Printing, AboutShowsTheProgramsNameAndVersionAndClosesWithOk)
