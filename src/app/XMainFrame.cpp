@@ -24,9 +24,12 @@
 #include "widgets/XOutBar.h"
 #include "widgets/XTextEditor.h"
 
+#include <wx/aboutdlg.h>
 #include <wx/aui/auibook.h>
 #include <wx/clipbrd.h>
 #include <wx/gdicmn.h>
+#include <wx/generic/aboutdlgg.h>
+#include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/statusbr.h>
 
@@ -145,6 +148,7 @@ XMainFrame::~XMainFrame()
     notebook->Unbind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, &XMainFrame::OnNotebookPageChanged, this);
     notebook->DeleteAllPages();
     for (XProject* project : documents) {
+        printing.ClosePreviewsOf(project);
         project->GetHistory().RemoveListener(this);
         delete project;
     }
@@ -228,6 +232,7 @@ bool XMainFrame::CloseDocument(XFolderWindow* folder)
         return false;
     }
     XProject* project = folder->GetProject();
+    printing.ClosePreviewsOf(project);
     notebook->DeletePage(size_t(index));
     project->GetHistory().RemoveListener(this);
     documents.erase(std::remove(documents.begin(), documents.end(), project), documents.end());
@@ -422,6 +427,41 @@ void XMainFrame::OnExport(wxCommandEvent& event)
 {
     EndTextEdit();
     documentFiles.ExportCurrentPage(GetCurrentDocument());
+}
+
+void XMainFrame::OnPageSetup(wxCommandEvent& event)
+{
+    if (XFolderWindow* folder = GetCurrentDocument()) {
+        printing.PageSetup(*folder->GetProject());
+    }
+}
+
+void XMainFrame::OnPrintPreview(wxCommandEvent& event)
+{
+    if (XFolderWindow* folder = GetCurrentDocument()) {
+        printing.Preview(*folder->GetProject());
+    }
+}
+
+void XMainFrame::OnPrint(wxCommandEvent& event)
+{
+    if (XFolderWindow* folder = GetCurrentDocument()) {
+        printing.Print(*folder->GetProject());
+    }
+}
+
+void XMainFrame::OnAbout(wxCommandEvent& event)
+{
+    wxAboutDialogInfo info;
+    info.SetName(wxGetTranslation(XTextTable::GuiWx("about.name")));
+    info.SetVersion(wxGetTranslation(XTextTable::GuiWx("about.version")));
+    info.SetDescription(wxGetTranslation(XTextTable::GuiWx("about.description")));
+    info.SetCopyright(XTextTable::GuiWx("about.copyright"));
+    info.SetWebSite(XTextTable::GuiWx("about.website"));
+    info.SetIcon(XAppIcon::Get().GetIcon(wxSize(48, 48), wxIconBundle::FALLBACK_NEAREST_LARGER));
+    // The toolkit's box closes by itself without blocking on this platform; ours is modal and waits for OK.
+    wxGenericAboutDialog box(info, nullptr);
+    box.ShowModal();
 }
 
 void XMainFrame::OnExit(wxCommandEvent& event)

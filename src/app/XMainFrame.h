@@ -8,6 +8,7 @@
 #include "app/XCommandIds.h"
 #include "app/XCommandRules.h"
 #include "app/XDocumentFiles.h"
+#include "app/XPrintCommands.h"
 #include "editing/XHistoryListener.h"
 #include "editing/XStatusHandler.h"
 
@@ -50,6 +51,8 @@ public:
     XOutBar* GetShapeBar() const { return shapeBar; }
     // The file commands and the questions asked before documents close.
     XDocumentFiles& GetDocumentFiles() { return documentFiles; }
+    // Page setup, printing and the previews open.
+    XPrintCommands& GetPrinting() { return printing; }
     // The folder window of the selected notebook tab, or null when no document is open.
     XFolderWindow* GetCurrentDocument() const;
 
@@ -95,6 +98,12 @@ private:
     // File > Export…: the current page of the current document, through the document files.
     void OnExport(wxCommandEvent& event);
     void OnExit(wxCommandEvent& event);
+    // Page Setup, Print Preview and Print on the current document.
+    void OnPageSetup(wxCommandEvent& event);
+    void OnPrintPreview(wxCommandEvent& event);
+    void OnPrint(wxCommandEvent& event);
+    // The toolkit's About box, modal.
+    void OnAbout(wxCommandEvent& event);
     void OnUndo(wxCommandEvent& event);
     void OnRedo(wxCommandEvent& event);
     void OnSnap(wxCommandEvent& event);
@@ -125,4 +134,5 @@ private:
     XOutBar* shapeBar = nullptr;            // owned by the window tree
     std::vector<XProject*> documents;       // owned; each shown by one folder window of the notebook
     XDocumentFiles documentFiles{*this};
+    XPrintCommands printing{*this};
 };

@@ -60,13 +60,7 @@ void PaintPaper(XPage& page, cairo_t* cr, double unitsPerPixelX, double unitsPer
         cairo_fill(cr);
     }
     cairo_scale(cr, unitsPerPixelX, unitsPerPixelY);
-    {
-        // The painter puts the context's state back when it goes, before the restore below.
-        XCairoPainter painter(cr, false);
-        painter.SetNoBackground(true);
-        painter.SetLogicalOrigin(g.originX, g.originY);
-        page.GetDrawing()->Paint(painter);
-    }
+    XPageExporter::PaintFigures(page, cr);
     cairo_restore(cr);
 }
 
@@ -98,6 +92,16 @@ XPageExporter::Format XPageExporter::FormatOf(const XString& path)
            : extension == "pdf" ? Format::pdf
            : extension == "xfd" ? Format::xfd
                                 : Format::unknown;
+}
+
+void XPageExporter::PaintFigures(XPage& page, cairo_t* cr)
+{
+    const XPage::Geometry g = page.GetGeometry();
+    // The painter puts the context's state back when it goes.
+    XCairoPainter painter(cr, false);
+    painter.SetNoBackground(true);
+    painter.SetLogicalOrigin(g.originX, g.originY);
+    page.GetDrawing()->Paint(painter);
 }
 
 bool XPageExporter::SetScale(double value)

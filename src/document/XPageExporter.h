@@ -9,6 +9,9 @@
 
 #include <cstdint>
 
+#include <cairo.h>
+
+class XPage;
 class XProject;
 
 class XPageExporter
@@ -59,6 +62,11 @@ public:
     // ruler's pixels per millimetre, or at fallbackPointsPerPixel where the rulers give no believable paper.
     // (0, 0) for no such page.
     static void PaperPoints(const XProject& project, int pageIndex, double& width, double& height);
+
+    // The figures of `page` alone (no desk, paper, grid, handles or selection) on `cr`, the paper's top-left
+    // corner at the context's origin and one unit of its user space a page pixel; the context's state is as it
+    // was afterwards. Exports and printing draw pages through it.
+    static void PaintFigures(XPage& page, cairo_t* cr);
 
 private:
     double scale = 1.0;

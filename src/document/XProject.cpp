@@ -145,6 +145,32 @@ wxSize XProject::GetPageSize() const
     return IsBelievablePaper(size) ? size : wxSize(a4WidthMm, a4HeightMm);
 }
 
+wxSize XProject::PaperOf(const wxPrintData& print, const wxPageSetupDialogData& setup)
+{
+    wxSize size = setup.GetPaperSize();
+    if (!IsBelievablePaper(size)) {
+        size = wxSize(a4WidthMm, a4HeightMm);
+    }
+    // The page setup keeps the paper upright; the orientation says how it lies.
+    if (print.GetOrientation() == wxLANDSCAPE) {
+        size = wxSize(size.y, size.x);
+    }
+    return size;
+}
+
+XPage::Geometry XProject::PaperGeometry(const wxSize& paperMm)
+{
+    XPage::Geometry geometry = BlankGeometry(paperMm, XPage::MmToPixels(paperMm.x, paperMm.y));
+    if (!XPage::IsUsable(geometry)) {
+        // The page setup or the screen gave no usable size; A4 at the fallback resolution stands in.
+        const double pixelsPerMm = XPage::fallbackDotsPerInch / 25.4;
+        geometry = BlankGeometry(wxSize(a4WidthMm, a4HeightMm),
+                                 wxSize(int(std::lround(a4WidthMm * pixelsPerMm)),
+                                        int(std::lround(a4HeightMm * pixelsPerMm))));
+    }
+    return geometry;
+}
+
 XPage* XProject::GetPage(int index) const
 {
     return index >= 0 && index < GetPageCount() ? pages[size_t(index)] : nullptr;
@@ -238,16 +264,7 @@ XPage* XProject::MakeBlankPage() const
     for (int number = GetPageCount() + 1; pageName.IsEmpty() || HasPageNamed(pageName); ++number) {
         pageName.Format(PageNamePattern(), number);
     }
-    const wxSize paperMm = GetPageSize();
-    XPage::Geometry geometry = BlankGeometry(paperMm, XPage::MmToPixels(paperMm.x, paperMm.y));
-    if (!XPage::IsUsable(geometry)) {
-        // The page setup or the screen gave no usable size; A4 at the fallback resolution stands in.
-        const double pixelsPerMm = XPage::fallbackDotsPerInch / 25.4;
-        geometry = BlankGeometry(wxSize(a4WidthMm, a4HeightMm),
-                                 wxSize(int(std::lround(a4WidthMm * pixelsPerMm)),
-                                        int(std::lround(a4HeightMm * pixelsPerMm))));
-    }
-    return new XPage(pageName, geometry);
+    return new XPage(pageName, PaperGeometry(PaperOf(printData, pageSetupData)));
 }
 
 void XProject::AddListener(XProjectListener* listener)
@@ -331,6 +348,14 @@ void XProject::SetPrintSetup(const wxPrintData& print, const wxPageSetupDialogDa
 {
     printData = print;
     pageSetupData = setup;
+}
+
+void XProject::SetPageGeometry(XPage* page, const XPage::Geometry& geometry)
+{
+    const int index = IndexOfPage(page);
+    if (page->SetGeometry(geometry) && index >= 0) {
+        Tell([&](XProjectListener& l) { l.OnPageGeometryChanged(*this, index); });
+    }
 }
 
 int XProject::GetNextNumber()

@@ -8,6 +8,7 @@
 
 #include "core/XArray.h"
 #include "core/XString.h"
+#include "document/XPage.h"
 #include "editing/XCmdManager.h"
 
 #include <wx/cmndata.h>
@@ -19,7 +20,6 @@
 class XCommand;
 class XDataInputStream;
 class XDataOutputStream;
-class XPage;
 class XProjectListener;
 
 class XProject
@@ -70,6 +70,13 @@ public:
 
     // The paper size of the page setup in millimetres, A4 when the stored size is not believable.
     wxSize GetPageSize() const;
+    // The paper of `setup` in millimetres as it lies on a page: as GetPageSize, width and height swapped when
+    // `print` says landscape.
+    static wxSize PaperOf(const wxPrintData& print, const wxPageSetupDialogData& setup);
+    // The geometry of a page whose paper is `paperMm` millimetres: its pixels at the screen's resolution
+    // (A4 at the fallback resolution when that gives no usable size), the desk around it, the paper at the
+    // snapped page origin and scrolled there.
+    static XPage::Geometry PaperGeometry(const wxSize& paperMm);
     const wxPrintData& GetPrintData() const { return printData; }
     const wxPageSetupDialogData& GetPageSetupData() const { return pageSetupData; }
 
@@ -98,6 +105,8 @@ public:
     // Puts the pages in a new order: `order` gives, for each new position, the page's present index. An order
     // that is not a rearrangement of every page, or that moves none, changes nothing.
     void ReorderPages(const XArray<int>& order);
+    // New print settings and page setup; every page takes the new paper (its size, origin and rulers), each
+    // keeping where it is scrolled to.
     void ChangePrintSetup(const wxPrintData& print, const wxPageSetupDialogData& setup);
 
     // A blank page for this document, not yet part of it: sized from the page setup at the screen's
@@ -157,6 +166,8 @@ private:
     void ShowPage(int index);
     void SetPageName(XPage* page, const XString& newName);
     void SetPrintSetup(const wxPrintData& print, const wxPageSetupDialogData& setup);
+    // Gives a page of this document new geometry and tells the listeners.
+    void SetPageGeometry(XPage* page, const XPage::Geometry& geometry);
 
     bool HasPageNamed(const XString& name) const;
 

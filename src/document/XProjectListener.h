@@ -17,6 +17,8 @@ public:
     // The pages stand in a new order.
     virtual void OnPagesReordered(XProject& project) {}
     virtual void OnPageRenamed(XProject& project, int index) {}
+    // The page at `index` has a new paper size, origin, rulers or scroll range (a new page setup).
+    virtual void OnPageGeometryChanged(XProject& project, int index) {}
     // The page at `index` became the shown one (after an insertion, a removal or a reorder too, whenever the
     // shown page's index or identity changed).
     virtual void OnPageShown(XProject& project, int index) {}

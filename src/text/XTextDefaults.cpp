@@ -273,6 +273,11 @@ const XTextDefaults::Entry entries[] = {
      "                          默认为文档显示的页面\n"
      "  --scale S               缩放比例（0.01 到 100，默认 1：图像中每个单位一个像素）\n"
      "  --background 颜色|none  纸张背景：#RRGGBB 或 white、black 等颜色名，none 为透明；默认白色\n"},
+    {"GUI", "about.copyright", "© 2026 Quorel contributors"},
+    {"GUI", "about.description", "This program does something great."},
+    {"GUI", "about.name", "Quorel Vantra"},
+    {"GUI", "about.version", "1.0.0 Beta"},
+    {"GUI", "about.website", "https://quorel.example.org/"},
     {"GUI", "dlg.reorderpage.title", "页面排序"},
     {"GUI", "err.export.format", "不支持这种导出格式：文件名应以 .png、.svg、.pdf 或 .xfd 结尾"},
     {"GUI", "err.export.nopage", "文档中没有第%s页"},

@@ -222,6 +222,13 @@ void XFolderWindow::OnPageRenamed(XProject& shown, int index)
     tabCtrl->SetTabText(index, project->GetPage(index)->GetName(), false);
 }
 
+void XFolderWindow::OnPageGeometryChanged(XProject& shown, int index)
+{
+    if (XPageWindow* window = GetPageWindow(index)) {
+        window->FollowGeometry();
+    }
+}
+
 void XFolderWindow::OnPageShown(XProject& shown, int index)
 {
     tabCtrl->SetSelection(index);

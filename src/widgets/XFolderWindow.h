@@ -76,6 +76,7 @@ public:
     void OnPageRemoved(XProject& shown, int index, XPage* page) override;
     void OnPagesReordered(XProject& shown) override;
     void OnPageRenamed(XProject& shown, int index) override;
+    void OnPageGeometryChanged(XProject& shown, int index) override;
     void OnPageShown(XProject& shown, int index) override;
 
     // The user on the tabs: a switch and a rename, each one step in the project's history. A rename the project

@@ -81,6 +81,20 @@ void XPageWindow::ShowGeometry()
     verticalRuler->SetOrigin(0, int(g.originY));
 }
 
+void XPageWindow::FollowGeometry()
+{
+    // Read first: setting the scroll range may move the view, and the view writes its position to the page.
+    const XPage::Geometry g = page->GetGeometry();
+    ShowGeometry();
+    if (!scrollPending) {
+        Scroll(g.scrollX, g.scrollY);
+    }
+    for (wxWindow* part : {static_cast<wxWindow*>(canvas), static_cast<wxWindow*>(horizontalRuler),
+                           static_cast<wxWindow*>(verticalRuler)}) {
+        part->Refresh(false);
+    }
+}
+
 void XPageWindow::ApplyPendingScroll()
 {
     if (!scrollPending || !IsShownOnScreen()) {

@@ -37,6 +37,10 @@ public:
     XRulerCtrl* GetVerticalRuler() const { return verticalRuler; }
     XRulerCornerCtrl* GetCorner() const { return corner; }
 
+    // The page's geometry changed (a new page setup): rulers, scroll range and canvas follow it, the view
+    // scrolled to where the page says.
+    void FollowGeometry();
+
 private:
     // The page's size, origin and scales on the rulers, its scroll range on the scroll bars.
     void ShowGeometry();

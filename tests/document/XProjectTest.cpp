@@ -28,6 +28,7 @@ public:
     void OnPagesReordered(XProject& project) override { log.push_back("reorder"); }
     void OnPageRenamed(XProject& project, int index) override { Note("rename", index); }
     void OnPageShown(XProject& project, int index) override { Note("show", index); }
+    void OnPageGeometryChanged(XProject& project, int index) override { Note("geometry", index); }
 
     std::vector<std::string> log;
 
@@ -299,6 +300,67 @@ TEST(Project, PrintSetupChangesAreUndoableSteps)
     EXPECT_FALSE(project.IsModified());
     EXPECT_EQ(wxPORTRAIT, project.GetPrintData().GetOrientation());
     EXPECT_EQ(wxPoint(15, 15), project.GetPageSetupData().GetMarginTopLeft());
+}
+
+TEST(Project, APageSetupGivesEveryPageTheNewPaperAndUndoPutsEachBack)
+{
+    std::unique_ptr<XProject> project = SampleDocument({"a", "b", "c"}, 0);
+    std::vector<XPage::Geometry> before;
+    for (int i = 0; i < project->GetPageCount(); ++i) {
+        project->GetPage(i)->SetScrollPosition(10 * i, 20 * i);
+        before.push_back(project->GetPage(i)->GetGeometry());
+    }
+    XPageLog log;
+    project->AddListener(&log);
+    const int steps = project->GetHistory().GetUndoCount();
+
+    wxPrintData print = project->GetPrintData();
+    print.SetOrientation(wxLANDSCAPE);
+    wxPageSetupDialogData setup = project->GetPageSetupData();
+    setup.SetPaperSize(wxSize(148, 210));  // A5, upright
+    project->ChangePrintSetup(print, setup);
+
+    EXPECT_TRUE(project->IsModified());
+    EXPECT_EQ(steps + 1, project->GetHistory().GetUndoCount());
+    EXPECT_EQ(wxSize(210, 148), XProject::PaperOf(project->GetPrintData(), project->GetPageSetupData()));
+    const XPage::Geometry paper = XProject::PaperGeometry(wxSize(210, 148));
+    const wxSize pixels = XPage::MmToPixels(210, 148);
+    for (int i = 0; i < project->GetPageCount(); ++i) {
+        const XPage::Geometry g = project->GetPage(i)->GetGeometry();
+        EXPECT_EQ(pixels.x, g.pageWidth) << i;
+        EXPECT_EQ(pixels.y, g.pageHeight) << i;
+        EXPECT_EQ(pixels.x + XPage::scrollMarginX, g.virtualWidth) << i;
+        EXPECT_EQ(pixels.y + XPage::scrollMarginY, g.virtualHeight) << i;
+        EXPECT_EQ(paper.originX, g.originX) << i;
+        EXPECT_EQ(paper.originY, g.originY) << i;
+        EXPECT_DOUBLE_EQ(pixels.x / 210.0, g.scaleX) << i;
+        EXPECT_DOUBLE_EQ(pixels.y / 148.0, g.scaleY) << i;
+        // Each page stays scrolled where it was.
+        EXPECT_EQ(10 * i, g.scrollX) << i;
+        EXPECT_EQ(20 * i, g.scrollY) << i;
+    }
+    // A new page takes the new paper too.
+    project->AddPage();
+    EXPECT_EQ(pixels.x, project->GetPage(3)->GetGeometry().pageWidth);
+    project->GetHistory().Undo();
+
+    project->GetHistory().Undo();
+    EXPECT_FALSE(project->IsModified());
+    EXPECT_EQ(wxSize(210, 297), XProject::PaperOf(project->GetPrintData(), project->GetPageSetupData()));
+    for (int i = 0; i < project->GetPageCount(); ++i) {
+        const XPage::Geometry g = project->GetPage(i)->GetGeometry();
+        EXPECT_EQ(before[size_t(i)].pageWidth, g.pageWidth) << i;
+        EXPECT_EQ(before[size_t(i)].pageHeight, g.pageHeight) << i;
+        EXPECT_EQ(before[size_t(i)].virtualHeight, g.virtualHeight) << i;
+        EXPECT_EQ(before[size_t(i)].scaleY, g.scaleY) << i;
+    }
+    project->RemoveListener(&log);
+    const std::vector<std::string> expected = {
+        "geometry 0", "geometry 1", "geometry 2",  // the new setup
+        "insert 3", "show 3", "remove 3 第4页", "show 2",  // the page added and taken back
+        "geometry 0", "geometry 1", "geometry 2",  // the setup undone
+    };
+    EXPECT_EQ(expected, log.log);
 }
 
 TEST(Project, ListenersHearEveryChangeOfThePages)

@@ -335,9 +335,8 @@ TEST_F(MainFrameMenus, UnfinishedCommandsReportTheSameMessage)
     frame->NewDocument();
     const wxString unfinished = XTextTable::GuiWx("warn.notimplemented");
     EXPECT_EQ(wxString::FromUTF8("还未实现，请稍候..."), unfinished);
-    const int ids[] = {Ids::idPageSetup, Ids::idPrintPreview, Ids::idPrint,      Ids::idAbout,
-                       Ids::idLock,      Ids::idShadow,       Ids::idBold,       Ids::idAlignBottom,
-                       Ids::idTextColour, Ids::idLineEnds};
+    const int ids[] = {Ids::idLock, Ids::idShadow, Ids::idBold, Ids::idAlignBottom, Ids::idTextColour,
+                       Ids::idLineEnds};
     for (int id : ids) {
         CapturedLog log;
         Command(id);
