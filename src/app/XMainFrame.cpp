@@ -743,6 +743,7 @@ void XMainFrame::OpenColourPicker(int toolId)
         colourPicker->SetNoColour();
     }
     pickerTool = toolId;
+    styleToolBar->ForgetPress();
     colourPicker->ShowAt(at);
 }
 
@@ -787,6 +788,7 @@ void XMainFrame::OpenLineMenu(int toolId)
         }
         menu->SetSelection(XLineStyleItems::EndsItemOf(start, end));
     }
+    styleToolBar->ForgetPress();
     menu->ShowAt(at);
 }
 
