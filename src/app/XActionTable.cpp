@@ -12,9 +12,13 @@ const std::vector<XAction>& XActionTable::All()
     using Rule = XCommandRules::Rule;
     constexpr XAction::Update byHistory = XAction::Update::onHistoryChange;
     constexpr XAction::Update onIdle = XAction::Update::onIdle;
-    constexpr XAction::Handler unfinished = &XMainFrame::OnUnfinishedCommand;
     constexpr XAction::Handler drawingTool = &XMainFrame::OnDrawingTool;
     constexpr XAction::Handler edit = &XMainFrame::OnEditCommand;
+    constexpr XAction::Handler fontStyle = &XMainFrame::OnFontStyleTool;
+    constexpr XAction::Handler align = &XMainFrame::OnAlignTool;
+    constexpr XAction::Handler colourTool = &XMainFrame::OnColourTool;
+    constexpr XAction::Handler lineTool = &XMainFrame::OnLineTool;
+    constexpr XAction::Handler shadowOrLock = &XMainFrame::OnShadowOrLock;
     constexpr XAction::Handler nothing = nullptr;
 
     static const std::vector<XAction> actions = {
@@ -53,25 +57,25 @@ const std::vector<XAction>& XActionTable::All()
         {Ids::idToolRotate, "menu.rotate", Kind::radio, Rule::documentOpen, drawingTool},
         {Ids::idZoom, nullptr, Kind::comboBox, Rule::none, nothing},
         {Ids::idHelpContents, "help.contents", Kind::normal, Rule::none, nothing},
-        {Ids::idFontFace, nullptr, Kind::comboBox, Rule::styleBox, unfinished},
-        {Ids::idFontSize, nullptr, Kind::comboBox, Rule::styleBox, unfinished},
-        {Ids::idBold, "font.bold", Kind::check, Rule::bold, unfinished},
-        {Ids::idItalic, "font.italic", Kind::check, Rule::italic, unfinished},
-        {Ids::idUnderline, "font.underline", Kind::check, Rule::underline, unfinished},
-        {Ids::idAlignLeft, "align.left", Kind::radio, Rule::alignLeft, unfinished},
-        {Ids::idAlignCenter, "align.center", Kind::radio, Rule::alignCenter, unfinished},
-        {Ids::idAlignRight, "align.right", Kind::radio, Rule::alignRight, unfinished},
-        {Ids::idAlignTop, "align.top", Kind::radio, Rule::alignTop, unfinished},
-        {Ids::idAlignMiddle, "align.middle", Kind::radio, Rule::alignMiddle, unfinished},
-        {Ids::idAlignBottom, "align.bottom", Kind::radio, Rule::alignBottom, unfinished},
-        {Ids::idTextColour, "text.color", Kind::dropDown, Rule::documentOpen, unfinished},
-        {Ids::idLineColour, "line.color", Kind::dropDown, Rule::documentOpen, unfinished},
-        {Ids::idFillColour, "fill.color", Kind::dropDown, Rule::documentOpen, unfinished},
-        {Ids::idLineWeight, "line.weight", Kind::dropDown, Rule::documentOpen, unfinished},
-        {Ids::idLinePattern, "line.pattern", Kind::dropDown, Rule::documentOpen, unfinished},
-        {Ids::idLineEnds, "line.ends", Kind::dropDown, Rule::documentOpen, unfinished},
-        {Ids::idLock, "lock.add", Kind::check, Rule::lock, unfinished},
-        {Ids::idShadow, "shadow.show", Kind::check, Rule::shadow, unfinished},
+        {Ids::idFontFace, nullptr, Kind::comboBox, Rule::styleBox, &XMainFrame::OnFontFace},
+        {Ids::idFontSize, nullptr, Kind::comboBox, Rule::styleBox, &XMainFrame::OnFontSize},
+        {Ids::idBold, "font.bold", Kind::check, Rule::bold, fontStyle},
+        {Ids::idItalic, "font.italic", Kind::check, Rule::italic, fontStyle},
+        {Ids::idUnderline, "font.underline", Kind::check, Rule::underline, fontStyle},
+        {Ids::idAlignLeft, "align.left", Kind::radio, Rule::alignLeft, align},
+        {Ids::idAlignCenter, "align.center", Kind::radio, Rule::alignCenter, align},
+        {Ids::idAlignRight, "align.right", Kind::radio, Rule::alignRight, align},
+        {Ids::idAlignTop, "align.top", Kind::radio, Rule::alignTop, align},
+        {Ids::idAlignMiddle, "align.middle", Kind::radio, Rule::alignMiddle, align},
+        {Ids::idAlignBottom, "align.bottom", Kind::radio, Rule::alignBottom, align},
+        {Ids::idTextColour, "text.color", Kind::dropDown, Rule::documentOpen, colourTool},
+        {Ids::idLineColour, "line.color", Kind::dropDown, Rule::documentOpen, colourTool},
+        {Ids::idFillColour, "fill.color", Kind::dropDown, Rule::documentOpen, colourTool},
+        {Ids::idLineWeight, "line.weight", Kind::dropDown, Rule::documentOpen, lineTool},
+        {Ids::idLinePattern, "line.pattern", Kind::dropDown, Rule::documentOpen, lineTool},
+        {Ids::idLineEnds, "line.ends", Kind::dropDown, Rule::documentOpen, lineTool},
+        {Ids::idLock, "lock.add", Kind::check, Rule::lock, shadowOrLock},
+        {Ids::idShadow, "shadow.show", Kind::check, Rule::shadow, shadowOrLock},
         {Ids::idClose, "menu.close", Kind::normal, Rule::documentOpen, &XMainFrame::OnCloseDocument},
         {Ids::idExport, "menu.export", Kind::normal, Rule::documentOpen, &XMainFrame::OnExport},
     };

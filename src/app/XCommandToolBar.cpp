@@ -62,6 +62,17 @@ void XCommandToolBar::FitComboBox(wxComboBox* box, int width)
     box->SetSize(box->GetMinSize().x, -1);
 }
 
+void XCommandToolBar::ForgetPress()
+{
+    if (HasCapture()) {
+        ReleaseMouse();
+    }
+    m_actionItem = nullptr;
+    SetPressedItem(nullptr);
+    SetHoverItem(nullptr);
+    Refresh(false);
+}
+
 void XCommandToolBar::OnPointerMotion(wxMouseEvent& event)
 {
     event.Skip();

@@ -21,6 +21,9 @@ public:
     // At least `width` pixels wide, and wide enough for the longest entry beside the drop button, which takes
     // most of a narrow box on some desktops.
     static void FitComboBox(wxComboBox* box, int width);
+    // Lets go of the tool being pressed. A popup opened from a drop-down arrow takes the pointer before the
+    // release reaches the bar, which would otherwise draw the tool pressed until the pointer comes back.
+    void ForgetPress();
 
 protected:
     // Adds the items of `layout` (command ids and XActionTable::separator) in order: each tool with its image,

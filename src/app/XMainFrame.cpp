@@ -2,11 +2,14 @@
 
 #include "app/XActionTable.h"
 #include "app/XAppIcon.h"
+#include "app/XLineStyleItems.h"
 #include "app/XMainMenuBar.h"
 #include "app/XMainToolBar.h"
 #include "app/XShapeLibraryFinder.h"
+#include "app/XStyleChange.h"
 #include "app/XStyleToolBar.h"
 #include "app/XToolChoice.h"
+#include "app/XToolImages.h"
 #include "document/XPage.h"
 #include "document/XProject.h"
 #include "editing/XCanvasController.h"
@@ -16,17 +19,23 @@
 #include "editing/XEditActions.h"
 #include "editing/XEditContext.h"
 #include "editing/XSelection.h"
+#include "figures/kinds/XArrowHead.h"
+#include "figures/kinds/XEdgeFig.h"
 #include "figures/kinds/XGroupFig.h"
 #include "text/XTextTable.h"
+#include "widgets/XBitmapMenu.h"
+#include "widgets/XCanvasWindow.h"
+#include "widgets/XColourPicker.h"
 #include "widgets/XFigListCtrl.h"
 #include "widgets/XFolderWindow.h"
-#include "widgets/XCanvasWindow.h"
 #include "widgets/XOutBar.h"
 #include "widgets/XTextEditor.h"
 
 #include <wx/aboutdlg.h>
+#include <wx/aui/auibar.h>
 #include <wx/aui/auibook.h>
 #include <wx/clipbrd.h>
+#include <wx/combobox.h>
 #include <wx/gdicmn.h>
 #include <wx/generic/aboutdlgg.h>
 #include <wx/intl.h>
@@ -133,6 +142,7 @@ XMainFrame::XMainFrame(wxWindow* parent, wxWindowID id, const wxString& title,
     XEditContext::Get().SetGridSize(XPage::MmToPixels(gridStepMm, gridStepMm).x);
 
     Bind(wxEVT_CLOSE_WINDOW, &XMainFrame::OnClose, this);
+    Bind(XEVT_SELECTION_CHANGED, &XMainFrame::OnSelectionChanged, this);
     BindCommands();
     ShowDocumentState();
 }
@@ -324,6 +334,7 @@ void XMainFrame::OnNotebookPageChanged(wxAuiNotebookEvent& event)
         folder->MakeShownPageCurrent();
     }
     ShowDocumentState();
+    SyncStyleControls();
     event.Skip();
 }
 
@@ -354,6 +365,7 @@ void XMainFrame::CreateToolBars()
     auiManager.AddPane(styleToolBar,
                        ToolBarPane("StyleToolPane", "style.tool.caption", 1, styleToolPaneFloatingWidth));
     styleToolBar->ShowFont(XEditContext::Get().GetDefaultFont());
+    CreateStylePopups();
 }
 
 void XMainFrame::BindCommands()
@@ -608,10 +620,257 @@ XCommandRules::State XMainFrame::CollectCommandState(XCommandRules::Rule rule)
         state.clipboardOffersData = ClipboardOffersData();
     }
 
-    const XFont& font = context.GetDefaultFont();
+    const XFig* source = StyleSource();
+    const XFont& font = source != nullptr ? source->GetFont() : context.GetDefaultFont();
     state.sourceBold = font.IsBold();
     state.sourceItalic = font.IsItalic();
     state.sourceUnderline = font.IsUnderlined();
-    state.sourceAlign = context.GetDefaultTextAlign();
+    state.sourceAlign = source != nullptr ? source->GetTextAlign() : context.GetDefaultTextAlign();
+    state.firstSelectedHasShadow = source != nullptr && source->HasShadow();
+    state.firstSelectedIsLocked = source != nullptr && source->IsLocked();
     return state;
+}
+
+void XMainFrame::CreateStylePopups()
+{
+    colourPicker = new XColourPicker(this);
+    colourPicker->Bind(XEVT_COLOUR_PICKED, &XMainFrame::OnColourPicked, this);
+    weightMenu = new XBitmapMenu(this);
+    XLineStyleItems::FillWeightMenu(*weightMenu);
+    patternMenu = new XBitmapMenu(this);
+    XLineStyleItems::FillPatternMenu(*patternMenu);
+    endsMenu = new XBitmapMenu(this);
+    XLineStyleItems::FillEndsMenu(*endsMenu);
+    for (XBitmapMenu* menu : {weightMenu, patternMenu, endsMenu}) {
+        menu->Bind(XEVT_BITMAP_MENU_ITEM, &XMainFrame::OnLineItem, this);
+    }
+}
+
+XBitmapMenu* XMainFrame::GetLineMenu(int toolId) const
+{
+    switch (toolId) {
+    case XCommandIds::idLineWeight: return weightMenu;
+    case XCommandIds::idLinePattern: return patternMenu;
+    case XCommandIds::idLineEnds: return endsMenu;
+    default: return nullptr;
+    }
+}
+
+void XMainFrame::ModifyStyle(const XStyleChange& change)
+{
+    // The text being typed is a step of its own, before the style's.
+    EndTextEdit();
+    XEditContext& context = XEditContext::Get();
+    if (XCanvasController* controller = context.GetCurrentController()) {
+        XEditActions::ModifyProperty(*controller, change.GetKind(), change.GetValue());
+    }
+    change.ApplyToDefaults(context);
+    SyncStyleControls();
+}
+
+XFig* XMainFrame::StyleSource() const
+{
+    const XCanvasController* controller = XEditContext::Get().GetCurrentController();
+    return controller != nullptr ? controller->GetSelection()->GetFirstFig() : nullptr;
+}
+
+void XMainFrame::SyncStyleControls()
+{
+    const XFig* source = StyleSource();
+    styleToolBar->ShowFont(source != nullptr ? source->GetFont() : XEditContext::Get().GetDefaultFont());
+}
+
+void XMainFrame::OnSelectionChanged(wxCommandEvent& event)
+{
+    SyncStyleControls();
+    event.Skip();
+}
+
+void XMainFrame::OnFontFace(wxCommandEvent& event)
+{
+    ModifyStyle(XStyleChange::FontFace(XString::FromWx(event.GetString())));
+}
+
+void XMainFrame::OnFontSize(wxCommandEvent& event)
+{
+    const int points = styleToolBar->SizeOfEntry(event.GetSelection());
+    if (points > 0) {
+        ModifyStyle(XStyleChange::PointSize(points));
+    }
+}
+
+void XMainFrame::OnFontStyleTool(wxCommandEvent& event)
+{
+    // The tool shows the source's state; a press asks for the other one, also when it came from elsewhere.
+    const XFig* source = StyleSource();
+    const XFont& font = source != nullptr ? source->GetFont() : XEditContext::Get().GetDefaultFont();
+    switch (event.GetId()) {
+    case XCommandIds::idBold: ModifyStyle(XStyleChange::Bold(!font.IsBold())); break;
+    case XCommandIds::idItalic: ModifyStyle(XStyleChange::Italic(!font.IsItalic())); break;
+    case XCommandIds::idUnderline: ModifyStyle(XStyleChange::Underline(!font.IsUnderlined())); break;
+    default: break;
+    }
+}
+
+void XMainFrame::OnAlignTool(wxCommandEvent& event)
+{
+    const XFig* source = StyleSource();
+    const int shown = source != nullptr ? source->GetTextAlign() : XEditContext::Get().GetDefaultTextAlign();
+    ModifyStyle(XStyleChange::Align(event.GetId(), shown));
+}
+
+void XMainFrame::OnShadowOrLock(wxCommandEvent& event)
+{
+    const XFig* source = StyleSource();
+    if (source == nullptr) {
+        return;
+    }
+    ModifyStyle(event.GetId() == XCommandIds::idShadow ? XStyleChange::Shadow(!source->HasShadow())
+                                                       : XStyleChange::Lock(!source->IsLocked()));
+}
+
+namespace
+{
+// A press on a drop-down tool sends the drop-down event first, wherever it lands: true when it landed on the
+// arrow. A press elsewhere on the tool must be let through to become the tool's own command.
+bool IsArrowPress(wxCommandEvent& event)
+{
+    if (event.GetEventType() != wxEVT_AUITOOLBAR_TOOL_DROPDOWN) {
+        return false;
+    }
+    if (!static_cast<wxAuiToolBarEvent&>(event).IsDropDownClicked()) {
+        event.Skip();
+    }
+    return true;
+}
+} // namespace
+
+void XMainFrame::OnColourTool(wxCommandEvent& event)
+{
+    const int id = event.GetId();
+    if (IsArrowPress(event)) {
+        if (!event.GetSkipped()) {
+            // The toolbar is still handling the press; a transient popup shown now would lose its grab.
+            CallAfter([this, id] { OpenColourPicker(id); });
+        }
+        return;
+    }
+    ModifyStyle(XStyleChange::ColourTool(id, XEditContext::Get()));
+}
+
+void XMainFrame::OnLineTool(wxCommandEvent& event)
+{
+    const int id = event.GetId();
+    if (IsArrowPress(event)) {
+        if (!event.GetSkipped()) {
+            CallAfter([this, id] { OpenLineMenu(id); });
+        }
+        return;
+    }
+    ModifyStyle(XStyleChange::LineTool(id, XEditContext::Get()));
+}
+
+bool XMainFrame::PointBelowTool(int toolId, wxPoint& at) const
+{
+    const wxRect rect = styleToolBar->GetToolRect(toolId);
+    if (rect.IsEmpty()) {
+        return false;
+    }
+    at = styleToolBar->ClientToScreen(wxPoint(rect.x, rect.y + rect.height));
+    return true;
+}
+
+void XMainFrame::OpenColourPicker(int toolId)
+{
+    wxPoint at;
+    if (!PointBelowTool(toolId, at)) {
+        return;
+    }
+    const XEditContext& context = XEditContext::Get();
+    const XFig* source = StyleSource();
+    XColour current;
+    bool none = false;
+    switch (toolId) {
+    case XCommandIds::idLineColour: {
+        colourPicker->SetTopRow(XTextTable::Gui("color.noline.label"), XTextTable::Gui("color.noline.tips"), false);
+        const XPen& pen = source != nullptr ? source->GetPen() : context.GetDefaultPen();
+        current = pen.GetColour();
+        none = pen.GetStyle() == XPen::NoLine;
+        break;
+    }
+    case XCommandIds::idFillColour: {
+        colourPicker->SetTopRow(XTextTable::Gui("color.nofill.label"), XTextTable::Gui("color.nofill.tips"), false);
+        const XFill& fill = source != nullptr ? source->GetFill() : context.GetDefaultFill();
+        current = fill.GetColour();
+        none = fill.GetType() == XFill::None;
+        break;
+    }
+    default:
+        colourPicker->SetTopRow(XTextTable::Gui("auto.color.label"), XTextTable::Gui("auto.color.tips"), true);
+        current = source != nullptr ? source->GetTextColour() : context.GetDefaultTextColour();
+        break;
+    }
+    colourPicker->SetColour(wxColour(current.GetRed(), current.GetGreen(), current.GetBlue()));
+    if (none) {
+        colourPicker->SetNoColour();
+    }
+    pickerTool = toolId;
+    styleToolBar->ForgetPress();
+    colourPicker->ShowAt(at);
+}
+
+void XMainFrame::OnColourPicked(wxCommandEvent& event)
+{
+    const bool none = colourPicker->GetSelection() == XColourPicker::itemTop;
+    const wxColour picked = colourPicker->GetColour();
+    ModifyStyle(XStyleChange::Colour(pickerTool, none, XColour(picked.Red(), picked.Green(), picked.Blue())));
+    // The automatic text colour is black; only line and fill can be none.
+    const bool showsNone = none && pickerTool != XCommandIds::idTextColour;
+    const wxColour shown = none ? *wxBLACK : picked;
+    styleToolBar->SetToolBitmap(pickerTool, XToolImages::GetColourTool(pickerTool, showsNone ? nullptr : &shown));
+    styleToolBar->Refresh(false);
+}
+
+void XMainFrame::OpenLineMenu(int toolId)
+{
+    XBitmapMenu* menu = GetLineMenu(toolId);
+    wxPoint at;
+    if (menu == nullptr || !PointBelowTool(toolId, at)) {
+        return;
+    }
+    const XEditContext& context = XEditContext::Get();
+    const XFig* source = StyleSource();
+    const XPen& pen = source != nullptr ? source->GetPen() : context.GetDefaultPen();
+    if (toolId == XCommandIds::idLineWeight) {
+        menu->SetSelection(XLineStyleItems::WeightItemOf(pen.GetStyle(), pen.GetWidth()));
+    } else if (toolId == XCommandIds::idLinePattern) {
+        menu->SetSelection(XLineStyleItems::PatternItemOf(pen.GetStyle()));
+    } else {
+        int start = context.GetDefaultStartArrow();
+        int end = context.GetDefaultEndArrow();
+        if (const XCanvasController* controller = context.GetCurrentController()) {
+            for (XFig* fig : controller->GetSelection()->GetFigs()) {
+                if (fig->IsKindOf(XEdgeFig::ClassInfo())) {
+                    const auto* connector = static_cast<const XEdgeFig*>(fig);
+                    start = connector->GetStartArrow() != nullptr ? connector->GetStartArrow()->GetKind() : 0;
+                    end = connector->GetEndArrow() != nullptr ? connector->GetEndArrow()->GetKind() : 0;
+                    break;
+                }
+            }
+        }
+        menu->SetSelection(XLineStyleItems::EndsItemOf(start, end));
+    }
+    styleToolBar->ForgetPress();
+    menu->ShowAt(at);
+}
+
+void XMainFrame::OnLineItem(wxCommandEvent& event)
+{
+    XStyleChange change(XCmdPropModify::lineStyle, XCmdPropModify::Value(), false);
+    if (XStyleChange::LineItem(event.GetId(), change)) {
+        ModifyStyle(change);
+    } else {
+        // The "more" items.
+        OnUnfinishedCommand(event);
+    }
 }

@@ -20,11 +20,15 @@
 class wxAuiNotebook;
 class wxAuiNotebookEvent;
 class wxUpdateUIEvent;
+class XBitmapMenu;
+class XColourPicker;
+class XFig;
 class XFolderWindow;
 class XMainMenuBar;
 class XMainToolBar;
 class XOutBar;
 class XProject;
+class XStyleChange;
 class XStyleToolBar;
 
 class XMainFrame : public wxFrame, public XStatusHandler, public XHistoryListener
@@ -71,6 +75,14 @@ public:
     // Ends the in-place text edit running on the current page, recording a changed text as one undo step in that
     // page's history; false when none was running. Call it before anything that changes the edited figure.
     bool EndTextEdit();
+    // The one way every style choice of the toolbars and menus takes: the change on the current page's selected
+    // figures as one undo step (nothing is recorded when no figure changes), then the defaults for new figures
+    // when the change sets them; the style controls then show the result.
+    void ModifyStyle(const XStyleChange& change);
+    // The shared colour picker of the three colour tools and the popup of a line tool (idLineWeight,
+    // idLinePattern, idLineEnds; null for other ids).
+    XColourPicker* GetColourPicker() const { return colourPicker; }
+    XBitmapMenu* GetLineMenu(int toolId) const;
 
     // Tab captions (the document's name, "*" while it is modified), the frame's title and the enable state of
     // Save, Save All, Undo and Redo, from the documents and their histories.
@@ -114,6 +126,31 @@ private:
     // The one answer of every command whose feature is not there yet.
     void OnUnfinishedCommand(wxCommandEvent& event);
     void OnUpdateCommand(wxUpdateUIEvent& event);
+
+    // The style controls. Each turns its choice into an XStyleChange for ModifyStyle.
+    void OnFontFace(wxCommandEvent& event);
+    void OnFontSize(wxCommandEvent& event);
+    // Bold, italic and underline: the opposite of what the style source has.
+    void OnFontStyleTool(wxCommandEvent& event);
+    void OnAlignTool(wxCommandEvent& event);
+    // The arrow opens the colour picker; the rest of the tool applies the tool's current colour.
+    void OnColourTool(wxCommandEvent& event);
+    // The arrow opens the tool's popup; the rest of the tool applies the current default.
+    void OnLineTool(wxCommandEvent& event);
+    void OnShadowOrLock(wxCommandEvent& event);
+    void OnColourPicked(wxCommandEvent& event);
+    void OnLineItem(wxCommandEvent& event);
+    void OnSelectionChanged(wxCommandEvent& event);
+    void CreateStylePopups();
+    // Shown once the toolbar's press handler has returned, under the tool.
+    void OpenColourPicker(int toolId);
+    void OpenLineMenu(int toolId);
+    // The screen point below the style tool `toolId`; false when the toolbar lacks the tool.
+    bool PointBelowTool(int toolId, wxPoint& at) const;
+    // The first selected figure of the current page, whose style the controls show; null without one.
+    XFig* StyleSource() const;
+    // The font boxes show the style source's font, or the default font.
+    void SyncStyleControls();
     // What the enable and check rules look at; the clipboard is asked only for `rule` paste.
     XCommandRules::State CollectCommandState(XCommandRules::Rule rule);
 
@@ -132,6 +169,11 @@ private:
     XMainToolBar* mainToolBar = nullptr;    // owned by the window tree
     XStyleToolBar* styleToolBar = nullptr;  // owned by the window tree
     XOutBar* shapeBar = nullptr;            // owned by the window tree
+    XColourPicker* colourPicker = nullptr;  // owned by the window tree
+    XBitmapMenu* weightMenu = nullptr;      // owned by the window tree
+    XBitmapMenu* patternMenu = nullptr;     // owned by the window tree
+    XBitmapMenu* endsMenu = nullptr;        // owned by the window tree
+    int pickerTool = XCommandIds::idTextColour;  // the colour tool that opened the picker
     std::vector<XProject*> documents;       // owned; each shown by one folder window of the notebook
     XDocumentFiles documentFiles{*this};
     XPrintCommands printing{*this};

@@ -312,21 +312,33 @@ void DrawColourBar(Canvas& c, const wxColour& colour)
     c.Box(0, 12, 16, 4);
 }
 
-void DrawTextColour(Canvas& c)
+// The bar of a colour tool: its colour, or an empty frame when the tool sets no colour (no line, no fill).
+void DrawToolBar(Canvas& c, const wxColour* colour)
 {
-    c.Letter("A", wxFONTWEIGHT_BOLD, wxFONTSTYLE_NORMAL, false, ink, 4);
-    DrawColourBar(c, wxColour(200, 0, 0));
+    if (colour != nullptr) {
+        DrawColourBar(c, *colour);
+        return;
+    }
+    c.Pen(shade);
+    c.NoBrush();
+    c.Box(0.5, 12.5, 15, 3);
 }
 
-void DrawLineColour(Canvas& c)
+void DrawTextColour(Canvas& c, const wxColour* colour)
+{
+    c.Letter("A", wxFONTWEIGHT_BOLD, wxFONTSTYLE_NORMAL, false, ink, 4);
+    DrawToolBar(c, colour);
+}
+
+void DrawLineColour(Canvas& c, const wxColour* colour)
 {
     c.Pen(ink);
     c.Brush(gold);
     c.Polygon({{3, 10.5}, {4, 7.5}, {11, 0.5}, {13, 2.5}, {6, 9.5}});
-    DrawColourBar(c, ink);
+    DrawToolBar(c, colour);
 }
 
-void DrawFillColour(Canvas& c)
+void DrawFillColour(Canvas& c, const wxColour* colour)
 {
     c.Pen(ink);
     c.Brush(paper);
@@ -334,7 +346,25 @@ void DrawFillColour(Canvas& c)
     c.NoPen();
     c.Brush(accent);
     c.Polygon({{11.5, 7}, {13, 9.5}, {14.5, 7}});
-    DrawColourBar(c, wxColour(250, 210, 60));
+    DrawToolBar(c, colour);
+}
+
+// The colour tools' symbols over a bar of `colour`; false for other commands.
+bool DrawColourTool(int id, Canvas& c, const wxColour* colour)
+{
+    switch (id) {
+    case Ids::idTextColour:
+        DrawTextColour(c, colour);
+        return true;
+    case Ids::idLineColour:
+        DrawLineColour(c, colour);
+        return true;
+    case Ids::idFillColour:
+        DrawFillColour(c, colour);
+        return true;
+    default:
+        return false;
+    }
 }
 
 void DrawLineWeight(Canvas& c)
@@ -441,15 +471,19 @@ bool Draw(int id, Canvas& c)
     case Ids::idAlignBottom:
         DrawVerticalAlign(c, id - Ids::idAlignTop);
         break;
-    case Ids::idTextColour:
-        DrawTextColour(c);
+    case Ids::idTextColour: {
+        const wxColour red(200, 0, 0);
+        DrawTextColour(c, &red);
         break;
+    }
     case Ids::idLineColour:
-        DrawLineColour(c);
+        DrawLineColour(c, &ink);
         break;
-    case Ids::idFillColour:
-        DrawFillColour(c);
+    case Ids::idFillColour: {
+        const wxColour yellow(250, 210, 60);
+        DrawFillColour(c, &yellow);
         break;
+    }
     case Ids::idLineWeight:
         DrawLineWeight(c);
         break;
@@ -500,4 +534,13 @@ wxBitmap XToolImages::GetDisabled(int id)
 {
     const wxBitmap image = Get(id);
     return image.IsOk() ? image.ConvertToDisabled() : image;
+}
+
+wxBitmap XToolImages::GetColourTool(int id, const wxColour* colour)
+{
+    Canvas canvas;
+    if (!canvas.IsOk() || !DrawColourTool(id, canvas, colour)) {
+        return wxBitmap();
+    }
+    return canvas.Finish();
 }

@@ -13,4 +13,7 @@ public:
     static wxBitmap Get(int id);
     // The greyed form shown while the command is disabled.
     static wxBitmap GetDisabled(int id);
+    // A colour tool's image (idTextColour, idLineColour, idFillColour) with a bar of `colour` along its bottom,
+    // or, for null, an empty bar: the tool sets no line or no fill. Invalid for other commands.
+    static wxBitmap GetColourTool(int id, const wxColour* colour);
 };

@@ -224,4 +224,34 @@ TEST_F(ToolBars, ShowFontSelectsTheFirstEntryOfThePointSize)
     bar->ShowFont(XFont(XString::FromWx(face + " 10")));
     EXPECT_EQ(face, bar->GetFaceBox()->GetStringSelection());
 }
+
+struct SizeNameCase
+{
+    int points;
+    const char* name;  // the entry the size box shows for the font, UTF-8; null when it keeps its entry
+};
+
+class SizeBoxNames : public ToolBars, public ::testing::WithParamInterface<SizeNameCase>
+{
+};
+
+TEST_P(SizeBoxNames, PointSizeShowsItsFirstNameAndTheNameGivesTheSizeBack)
+{
+    const SizeNameCase& c = GetParam();
+    XStyleToolBar* bar = new XStyleToolBar(frame);
+    wxComboBox* sizes = bar->GetSizeBox();
+    sizes->SetSelection(sizes->FindString("72"));
+    bar->ShowFont(XFont(XString::FromWx(wxString::Format("Sans %d", c.points))));
+    const wxString expected = c.name != nullptr ? wxString::FromUTF8(c.name) : wxString("72");
+    EXPECT_EQ(expected, sizes->GetStringSelection());
+    if (c.name != nullptr) {
+        EXPECT_EQ(c.points, bar->SizeOfEntry(sizes->GetSelection()));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, SizeBoxNames,
+                         ::testing::Values(SizeNameCase{9, "小五"}, SizeNameCase{5, "七号"},
+                                           SizeNameCase{42, "初号"}, SizeNameCase{12, "小四"},
+                                           SizeNameCase{6, "6"}, SizeNameCase{13, nullptr},
+                                           SizeNameCase{72, "72"}));
 } // namespace

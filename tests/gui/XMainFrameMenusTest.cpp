@@ -14,6 +14,7 @@
 #include "editing/XCmdManager.h"
 #include "editing/XEditContext.h"
 #include "text/XTextTable.h"
+#include "widgets/XBitmapMenu.h"
 #include "widgets/XCanvasWindow.h"
 #include "widgets/XFolderWindow.h"
 #include "widgets/XPageWindow.h"
@@ -335,22 +336,15 @@ TEST_F(MainFrameMenus, UnfinishedCommandsReportTheSameMessage)
     frame->NewDocument();
     const wxString unfinished = XTextTable::GuiWx("warn.notimplemented");
     EXPECT_EQ(wxString::FromUTF8("还未实现，请稍候..."), unfinished);
-    const int ids[] = {Ids::idLock, Ids::idShadow, Ids::idBold, Ids::idAlignBottom, Ids::idTextColour,
-                       Ids::idLineEnds};
-    for (int id : ids) {
-        CapturedLog log;
-        Command(id);
-        ASSERT_EQ(1u, log.messages.size()) << id;
-        EXPECT_EQ(unfinished, log.messages[0]) << id;
-    }
 
-    CapturedLog log;
-    wxCommandEvent face(wxEVT_COMBOBOX, Ids::idFontFace);
-    frame->GetStyleToolBar()->GetFaceBox()->ProcessWindowEvent(face);
-    wxAuiToolBarEvent dropDown(wxEVT_AUITOOLBAR_TOOL_DROPDOWN, Ids::idLineWeight);
-    frame->GetStyleToolBar()->ProcessWindowEvent(dropDown);
-    ASSERT_EQ(2u, log.messages.size());
-    EXPECT_EQ(unfinished, log.messages[1]);
+    // The last item of each line-style popup offers more than the popup holds.
+    for (int tool : {Ids::idLineWeight, Ids::idLinePattern, Ids::idLineEnds}) {
+        CapturedLog log;
+        XBitmapMenu* menu = frame->GetLineMenu(tool);
+        menu->Choose(menu->GetItemCount() - 1);
+        ASSERT_EQ(1u, log.messages.size()) << tool;
+        EXPECT_EQ(unfinished, log.messages[0]) << tool;
+    }
 }
 
 TEST_F(MainFrameMenus, EditCommandsOnAnEmptyPageChangeNothingAndSayNothing)

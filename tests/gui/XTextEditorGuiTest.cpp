@@ -11,6 +11,7 @@
 #include "editing/XCanvasController.h"
 #include "editing/XCmdCreate.h"
 #include "editing/XCmdManager.h"
+#include "editing/XSelection.h"
 #include "figures/XDrawing.h"
 #include "figures/kinds/XRectFig.h"
 #include "widgets/XCanvasWindow.h"
@@ -208,6 +209,22 @@ TEST_F(TextEditorThroughTheFrame, UndoFromTheMenuEndsTheEditFirst)
     EXPECT_EQ(steps, History().GetUndoCount());
     EXPECT_EQ(1, History().GetRedoCount());
     EXPECT_EQ(1, controller->GetFigs().Count());
+}
+
+TEST_F(TextEditorThroughTheFrame, AStyleChosenWhileEditingEndsTheEditFirst)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenEditor());
+    controller->GetSelection()->Select(rect, true);
+    ASSERT_NO_FATAL_FAILURE(Type("styled"));
+    MenuCommand(XCommandIds::idBold);
+    EXPECT_FALSE(controller->IsTextEditing());
+    EXPECT_EQ(XString("styled"), rect->GetText());
+    EXPECT_EQ(XFont::boldWeight, rect->GetFont().GetWeight());
+    // One step for the text, one for the style.
+    ASSERT_EQ(steps + 2, History().GetUndoCount());
+    History().Undo();
+    EXPECT_EQ(XString("styled"), rect->GetText());
+    EXPECT_NE(XFont::boldWeight, rect->GetFont().GetWeight());
 }
 
 TEST_F(TextEditorThroughTheFrame, SwitchingThePageEndsTheEditOnTheEditedPage)
