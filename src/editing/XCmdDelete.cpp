@@ -4,7 +4,9 @@
 
 #include "figures/XFig.h"
 #include "figures/XLayer.h"
+#include "figures/XGeomState.h"
 #include "figures/kinds/XEdgeFig.h"
+#include "figures/kinds/XGroupFig.h"
 #include "figures/kinds/XNodeFig.h"
 
 X_IMPLEMENT_CLASS(XCmdDelete, XCommand)
@@ -32,6 +34,28 @@ XCmdDelete::XCmdDelete(XLayer* layer, const XList<XFig*>& figs) : XCommand("Dele
         Add(edge, layer->IndexOf(edge));
     }
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.position < b.position; });
+    for (XFig* fig : layer->GetFigs()) {
+        if (!Lists(fig)) {
+            FindNestedAttached(fig);
+        }
+    }
+}
+
+void XCmdDelete::FindNestedAttached(XFig* fig)
+{
+    if (!fig->IsKindOf(XGroupFig::ClassInfo())) {
+        return;
+    }
+    for (XFig* child : static_cast<XGroupFig*>(fig)->GetChildren()) {
+        if (child->IsKindOf(XEdgeFig::ClassInfo())) {
+            auto* edge = static_cast<XEdgeFig*>(child);
+            if (Goes(edge->GetStartFig()) || Goes(edge->GetEndFig())) {
+                edge->IncRef();
+                detached.emplace_back(edge, edge->SaveGeometry());
+            }
+        }
+        FindNestedAttached(child);
+    }
 }
 
 bool XCmdDelete::Lists(const XFig* fig) const
@@ -57,6 +81,10 @@ void XCmdDelete::Add(XFig* fig, int position)
 
 XCmdDelete::~XCmdDelete()
 {
+    for (const auto& [edge, state] : detached) {
+        state->Release();
+        edge->Release();
+    }
     for (const Entry& entry : entries) {
         entry.fig->Release();
     }
@@ -65,6 +93,13 @@ XCmdDelete::~XCmdDelete()
 
 void XCmdDelete::Redo()
 {
+    for (const auto& [edge, state] : detached) {
+        for (XNodeFig* node : {edge->GetStartFig(), edge->GetEndFig()}) {
+            if (Goes(node)) {
+                edge->DetachNode(node);
+            }
+        }
+    }
     for (const Entry& entry : entries) {
         layer->RemoveFig(entry.fig);
     }
@@ -75,6 +110,9 @@ void XCmdDelete::Undo()
     // Lowest first: each figure below a higher one is back before the higher one counts its position.
     for (const Entry& entry : entries) {
         layer->InsertAt(entry.position, entry.fig);
+    }
+    for (const auto& [edge, state] : detached) {
+        edge->RestoreGeometry(state);
     }
 }
 

@@ -2,16 +2,20 @@
 // the figures off the layer (which deselects them); undo puts them back where they were, lowest position first,
 // so that every figure returns to its own place whatever order they were selected in. Connectors attached to a
 // shape that goes (or to a member of a group that goes) go with it: left on the page they would hold a shape that
-// is not there, and the page could not be stored.
+// is not there, and the page could not be stored. A connector inside a group that stays lets go of such a shape
+// instead, and undo attaches it again.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "core/XList.h"
 #include "core/XMemPool.h"
 #include "editing/XCommand.h"
 
+class XEdgeFig;
 class XFig;
+class XGeomState;
 class XLayer;
 
 class XCmdDelete : public XCommand
@@ -38,6 +42,8 @@ private:
     // Whether `fig` or a group it belongs to is listed.
     bool Goes(const XFig* fig) const;
     void Add(XFig* fig, int position);
+    // The connectors inside groups that stay which are attached to a shape that goes.
+    void FindNestedAttached(XFig* fig);
 
     struct Entry
     {
@@ -48,4 +54,7 @@ private:
 
     XLayer* layer;               // one reference held, released by the destructor
     std::vector<Entry> entries;  // by ascending position
+    // Each connector that lets go (one reference held) with its state from before; both released by the
+    // destructor.
+    std::vector<std::pair<XEdgeFig*, XGeomState*>> detached;
 };

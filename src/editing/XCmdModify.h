@@ -1,12 +1,10 @@
 // The undo step of a handle drag: the figure's geometry before and after the drag. The drag has already changed
 // the figure when the command reaches the history, so running it the first time changes nothing; redo and undo
-// put back the saved states. The ports of a shape are placed by scaling as the shape is resized, which does not
-// bring them back bit for bit: their own states are kept too.
+// put back the saved states, and those of the shape's ports and attached connectors.
 #pragma once
 
-#include <vector>
-
 #include "core/XMemPool.h"
+#include "editing/XAttachedStates.h"
 #include "editing/XCommand.h"
 
 class XFig;
@@ -18,17 +16,9 @@ class XCmdModify : public XCommand
     X_DECLARE_POOLED(XCmdModify)
 
 public:
-    using PortStates = std::vector<XGeomState*>;
-
-    // The states of the ports of `fig` in port order; none for a figure without ports. The caller owns them.
-    static PortStates SavePorts(const XFig* fig);
-    // Gives the ports of `fig` the states of SavePorts, as many as there are of both.
-    static void RestorePorts(XFig* fig, const PortStates& states);
-    static void Release(PortStates& states);
-
-    // Holds one reference on `fig` and takes both states (neither null) and the ports' states.
-    XCmdModify(XFig* fig, XGeomState* before, XGeomState* after, PortStates portsBefore = {},
-               PortStates portsAfter = {});
+    // Holds one reference on `fig` and takes both states (neither null) and those of what follows the figure.
+    XCmdModify(XFig* fig, XGeomState* before, XGeomState* after, XAttachedStates attachedBefore = {},
+               XAttachedStates attachedAfter = {});
     ~XCmdModify() override;
 
     void Do() override;
@@ -43,6 +33,6 @@ private:
     XFig* fig;            // one reference held, released by the destructor
     XGeomState* before;   // owned
     XGeomState* after;    // owned
-    PortStates portsBefore;  // owned
-    PortStates portsAfter;   // owned
+    XAttachedStates attachedBefore;
+    XAttachedStates attachedAfter;
 };

@@ -5,6 +5,7 @@
 #include "figures/kinds/XEdgeFig.h"
 #include "figures/kinds/XNodeEdge.h"
 #include "figures/kinds/XNodeFig.h"
+#include "figures/kinds/XPortFig.h"
 
 X_IMPLEMENT_CLASS(XCmdMove, XCommand)
 X_IMPLEMENT_POOLED(XCmdMove, 10)
@@ -31,16 +32,24 @@ void XCmdMove::SetDisplacement(double x, double y)
     dy = y;
 }
 
-XList<XEdgeFig*> XCmdMove::CollectConnectors() const
+XList<XFig*> XCmdMove::CollectSaved() const
 {
-    XList<XEdgeFig*> edges;
+    XList<XFig*> saved;
+    XList<XFig*> edges;
     for (XFig* fig : figs) {
         if (fig->IsKindOf(XEdgeFig::ClassInfo())) {
-            auto* edge = static_cast<XEdgeFig*>(fig);
-            if (!edges.Contains(edge)) {
-                edges.Append(edge);
+            if (!edges.Contains(fig)) {
+                edges.Append(fig);
             }
-        } else if (fig->IsKindOf(XNodeFig::ClassInfo())) {
+            continue;
+        }
+        if (!saved.Contains(fig)) {
+            saved.Append(fig);
+        }
+        if (fig->IsKindOf(XNodeFig::ClassInfo())) {
+            for (XPortFig* port : static_cast<XNodeFig*>(fig)->GetPorts()) {
+                saved.Append(port);
+            }
             for (XNodeEdge* attached : static_cast<XNodeFig*>(fig)->GetEdges()) {
                 auto* edge = dynamic_cast<XEdgeFig*>(attached);
                 if (edge != nullptr && !edges.Contains(edge)) {
@@ -49,20 +58,23 @@ XList<XEdgeFig*> XCmdMove::CollectConnectors() const
             }
         }
     }
-    return edges;
+    for (XFig* edge : edges) {
+        saved.Append(edge);
+    }
+    return saved;
 }
 
-void XCmdMove::SaveConnectorStates(bool before)
+void XCmdMove::SaveStates(bool before)
 {
     XList<State>& states = before ? beforeStates : afterStates;
-    for (XEdgeFig* edge : CollectConnectors()) {
-        XGeomState* state = edge->SaveGeometry();
+    for (XFig* fig : CollectSaved()) {
+        XGeomState* state = fig->SaveGeometry();
         if (state == nullptr) {
             continue;
         }
         bool replaced = false;
         for (auto* node = states.GetHead(); node != nullptr; node = node->next) {
-            if (node->item.first == edge) {
+            if (node->item.first == fig) {
                 node->item.second->Release();
                 node->item.second = state;
                 replaced = true;
@@ -70,13 +82,13 @@ void XCmdMove::SaveConnectorStates(bool before)
             }
         }
         if (!replaced) {
-            edge->IncRef();
-            states.Append(State(edge, state));
+            fig->IncRef();
+            states.Append(State(fig, state));
         }
     }
 }
 
-void XCmdMove::RestoreConnectorStates(bool before)
+void XCmdMove::RestoreStates(bool before)
 {
     for (const State& entry : before ? beforeStates : afterStates) {
         entry.first->RestoreGeometry(entry.second);
@@ -87,18 +99,12 @@ void XCmdMove::Do() {}
 
 void XCmdMove::Redo()
 {
-    for (XFig* fig : figs) {
-        fig->Move(dx, dy);
-    }
-    RestoreConnectorStates(false);
+    RestoreStates(false);
 }
 
 void XCmdMove::Undo()
 {
-    for (XFig* fig : figs) {
-        fig->Move(-dx, -dy);
-    }
-    RestoreConnectorStates(true);
+    RestoreStates(true);
 }
 
 void XCmdMove::ReleaseStates(XList<State>& states)

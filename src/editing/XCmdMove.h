@@ -1,6 +1,8 @@
-// The undo step of dragging selected figures: the figures, the total displacement, and the full states of the
-// connectors the drag may have reshaped (those among the figures and those attached to them) from before and
-// after the drag. The drag tool moves the figures live, so running the command the first time changes nothing.
+// The undo step of dragging selected figures: the figures, the total displacement, and the full states from
+// before and after the drag of the figures (with the ports of shapes) and of the connectors the drag may have
+// reshaped (those among the figures and those attached to them). The drag tool moves the figures live, step by
+// step, so running the command the first time changes nothing; undo and redo put the saved states back, since
+// moving a rotated figure by the sum of the steps does not land on the same bits as the steps did.
 #pragma once
 
 #include <utility>
@@ -19,7 +21,7 @@ class XCmdMove : public XCommand
     X_DECLARE_POOLED(XCmdMove)
 
 public:
-    // Holds one reference on each figure of `figs` and on each connector it saves.
+    // Holds one reference on each figure of `figs` and on each figure it saves.
     explicit XCmdMove(const XList<XFig*>& figs);
     // Drops the saved states and the references.
     ~XCmdMove() override;
@@ -30,26 +32,28 @@ public:
     double GetDy() const { return dy; }
     const XList<XFig*>& GetFigs() const { return figs; }
 
-    // Saves the state of every connector among the figures or attached to a shape among them, into the states
-    // from before (true) or after (false) the drag; a connector saved already gets its state replaced.
-    void SaveConnectorStates(bool before);
-    // Gives every saved connector its state from before (true) or after (false) the drag.
-    void RestoreConnectorStates(bool before);
+    // Saves the state of every figure, of the ports of every shape among them and of every connector among them
+    // or attached to a shape among them, into the states from before (true) or after (false) the drag; a figure
+    // saved already gets its state replaced.
+    void SaveStates(bool before);
+    // Gives every saved figure its state from before (true) or after (false) the drag: shapes first, then their
+    // ports, then the connectors, which follow the ports.
+    void RestoreStates(bool before);
 
     void Do() override;
     void Redo() override;
     void Undo() override;
 
 private:
-    using State = std::pair<XEdgeFig*, XGeomState*>;
+    using State = std::pair<XFig*, XGeomState*>;
 
-    // The connectors SaveConnectorStates covers, each once.
-    XList<XEdgeFig*> CollectConnectors() const;
+    // The figures SaveStates covers, each once, in the order RestoreStates puts them back.
+    XList<XFig*> CollectSaved() const;
     static void ReleaseStates(XList<State>& states);
 
     double dx = 0.0;
     double dy = 0.0;
     XList<XFig*> figs;             // one reference held on each
-    XList<State> beforeStates;     // connector: one reference held; state: owned
+    XList<State> beforeStates;     // figure: one reference held; state: owned
     XList<State> afterStates;      // likewise
 };

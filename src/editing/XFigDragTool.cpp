@@ -87,7 +87,7 @@ void XFigDragTool::OnMouseDown(XMouseEvent& event)
         SetCursor(XCanvasCursors::Sizing);
         const XList<XFig*> figs = selection->GetFigs();
         moveCmd = new XCmdMove(figs);
-        moveCmd->SaveConnectorStates(true);
+        moveCmd->SaveStates(true);
         // A selected connector whose shape stays behind lets go of it, so that it can be moved freely.
         for (XFig* fig : figs) {
             if (IsEdge(fig)) {
@@ -189,10 +189,10 @@ void XFigDragTool::OnMouseUp(XMouseEvent& event)
         // A drag that went away and came back is still one step: the connectors it let go of may differ.
         if (moved) {
             cmd->SetDisplacement(p.x - startPoint.x, p.y - startPoint.y);
-            cmd->SaveConnectorStates(false);
+            cmd->SaveStates(false);
             controller->Execute(cmd);
         } else {
-            cmd->RestoreConnectorStates(true);
+            cmd->RestoreStates(true);
             delete cmd;
         }
     } else {
@@ -222,12 +222,7 @@ bool XFigDragTool::Cancel()
         if (IsHandleDrag()) {
             controller->GetSelection()->CancelHandleDrag();
         } else if (moveCmd != nullptr) {
-            // Moving back by the distance covered puts the figures exactly where they were: both are sums of
-            // snapped values.
-            for (XFig* fig : moveCmd->GetFigs()) {
-                fig->Move(startPoint.x - lastPoint.x, startPoint.y - lastPoint.y);
-            }
-            moveCmd->RestoreConnectorStates(true);
+            moveCmd->RestoreStates(true);
         }
         lastPoint = startPoint;
         EndDrag();

@@ -20,7 +20,6 @@ XFigHandles::~XFigHandles()
     if (dragStart != nullptr) {
         dragStart->Release();
     }
-    XCmdModify::Release(dragStartPorts);
 }
 
 void XFigHandles::OnMouseDown(XMouseEvent& event)
@@ -76,19 +75,16 @@ void XFigHandles::StartDrag()
     if (dragStart != nullptr) {
         dragStart->Release();
     }
-    XCmdModify::Release(dragStartPorts);
     dragStart = fig->SaveGeometry();
-    dragStartPorts = XCmdModify::SavePorts(fig);
+    dragStartAttached = XAttachedStates(fig);
 }
 
 XCommand* XFigHandles::FinishDrag()
 {
     XGeomState* before = dragStart;
     dragStart = nullptr;
-    XCmdModify::PortStates portsBefore;
-    portsBefore.swap(dragStartPorts);
+    XAttachedStates attachedBefore = std::move(dragStartAttached);
     if (before == nullptr) {
-        XCmdModify::Release(portsBefore);
         return nullptr;
     }
     XGeomState* after = fig->SaveGeometry();
@@ -97,23 +93,21 @@ XCommand* XFigHandles::FinishDrag()
         if (after != nullptr) {
             after->Release();
         }
-        XCmdModify::Release(portsBefore);
         return nullptr;
     }
-    return new XCmdModify(fig, before, after, std::move(portsBefore), XCmdModify::SavePorts(fig));
+    return new XCmdModify(fig, before, after, std::move(attachedBefore), XAttachedStates(fig));
 }
 
 bool XFigHandles::CancelDrag()
 {
     XGeomState* before = dragStart;
     dragStart = nullptr;
+    const XAttachedStates attachedBefore = std::move(dragStartAttached);
     if (before == nullptr) {
-        XCmdModify::Release(dragStartPorts);
         return false;
     }
     fig->RestoreGeometry(before);
-    XCmdModify::RestorePorts(fig, dragStartPorts);
-    XCmdModify::Release(dragStartPorts);
+    attachedBefore.Restore();
     before->Release();
     return true;
 }

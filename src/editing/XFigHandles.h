@@ -4,11 +4,10 @@
 // StartDrag, Drag and FinishDrag and hands the resulting command to the controller.
 #pragma once
 
-#include <vector>
-
 #include "core/XMatrix.h"
 #include "core/XPoint.h"
 #include "core/XRect.h"
+#include "editing/XAttachedStates.h"
 #include "figures/XMouseListener.h"
 #include "render/XColour.h"
 #include "render/XFill.h"
@@ -88,5 +87,5 @@ protected:
 
 private:
     XGeomState* dragStart;    // owned; the geometry when the current handle drag started, or null
-    std::vector<XGeomState*> dragStartPorts;  // owned; the ports' geometry then
+    XAttachedStates dragStartAttached;  // what followed the figure then
 };

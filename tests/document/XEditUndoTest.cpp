@@ -198,6 +198,21 @@ TEST_F(EditUndo, AConnectorGoesWithEitherOfItsShapes)
     }
 }
 
+TEST_F(EditUndo, AGroupedConnectorLetsGoOfAShapeThatGoesAndUndoAttachesItAgain)
+{
+    Select({connector, shapes[2]});
+    ASSERT_TRUE(XEditActions::Group(*controller));
+    const std::string before = Written(*project);
+    Select({shapes[1]});
+    ASSERT_TRUE(XEditActions::Delete(*controller));
+    EXPECT_EQ(connector->GetStartFig(), shapes[0]);
+    EXPECT_EQ(connector->GetEndFig(), nullptr);
+    EXPECT_TRUE(Reads(Written(*project))) << "the document stored after the delete does not read";
+    project->GetHistory().Undo();
+    EXPECT_EQ(connector->GetEndFig(), shapes[1]);
+    EXPECT_TRUE(SameBytes(Written(*project), before));
+}
+
 TEST_F(EditUndo, EveryPropertyChangeUndoesToTheSameBytes)
 {
     using Value = XCmdPropModify::Value;

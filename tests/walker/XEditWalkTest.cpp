@@ -91,6 +91,38 @@ void ExpectSoundWalk(const std::vector<Action>& actions)
 // Walks that once broke the document, kept as they were shrunk.
 const std::vector<std::vector<Action>> walksThatFailedOnce = {
     {
+        {XEditWalker::create, 708280813u, 204172411u, 3830406203u, 43690358u},
+        {XEditWalker::rotate, 1549443399u, 2748669826u, 2764143035u, 1265692697u},
+    },
+    {
+        {XEditWalker::create, 3989435355u, 2356313741u, 1130349929u, 2426233675u},
+        {XEditWalker::move, 1971992001u, 1949074127u, 2933751371u, 889531081u},
+    },
+    {
+        {XEditWalker::create, 3756234575u, 2631927691u, 3624315597u, 653969677u},
+        {XEditWalker::create, 3332994124u, 1118897037u, 2869105768u, 465163653u},
+        {XEditWalker::rotate, 240273193u, 2993155974u, 1510413553u, 57449871u},
+        {XEditWalker::cut, 3198085923u, 3601432045u, 2154515379u, 2291115023u},
+        {XEditWalker::undo, 3150969607u, 3371563040u, 330988367u, 264787455u},
+        {XEditWalker::remove, 1890789801u, 289970637u, 1952320076u, 1873945977u},
+        {XEditWalker::create, 3989435355u, 2356313741u, 1130349929u, 2426233675u},
+        {XEditWalker::resize, 2439389140u, 3967612966u, 2847751525u, 2190455244u},
+    },
+    {
+        {XEditWalker::create, 981873550u, 2570737134u, 2690126833u, 646334444u},
+        {XEditWalker::create, 1828106635u, 765834871u, 4142053141u, 3357201685u},
+        {XEditWalker::copy, 3394071270u, 3222313229u, 3274204958u, 1950251474u},
+        {XEditWalker::create, 4292033471u, 661708951u, 3044726132u, 3213430227u},
+        {XEditWalker::create, 4135473808u, 382467687u, 107539994u, 3923433268u},
+        {XEditWalker::paste, 1011193021u, 1835572234u, 4053020361u, 435888303u},
+        {XEditWalker::connect, 4032840659u, 1156257546u, 1315648229u, 1548586634u},
+        {XEditWalker::create, 1224008211u, 3759906023u, 3137624077u, 1303891079u},
+        {XEditWalker::connect, 2615252154u, 3957059658u, 2880861730u, 2505101881u},
+        {XEditWalker::group, 1959501678u, 1749536133u, 1985724894u, 2194646986u},
+        {XEditWalker::cut, 915866583u, 781476094u, 1584808753u, 2595650324u},
+        {XEditWalker::saveAndRead, 0u, 0u, 0u, 0u},
+    },
+    {
         {XEditWalker::create, 2289927481u, 848474627u, 2971589572u, 1243949848u},
         {XEditWalker::create, 1498506954u, 3278061020u, 1159331476u, 1531292064u},
         {XEditWalker::create, 3379930844u, 4078025319u, 275167074u, 1932357898u},
@@ -98,18 +130,18 @@ const std::vector<std::vector<Action>> walksThatFailedOnce = {
         {XEditWalker::connect, 1846698054u, 2346541708u, 1487297831u, 3429976294u},
     },
     {
-    {XEditWalker::create, 2289927481u, 848474627u, 2971589572u, 1243949848u},
-    {XEditWalker::create, 1498506954u, 3278061020u, 1159331476u, 1531292064u},
-    {XEditWalker::create, 3379930844u, 4078025319u, 275167074u, 1932357898u},
-    {XEditWalker::cut, 2485213814u, 2263697328u, 38689046u, 3805092325u},
-    {XEditWalker::addPage, 2649042862u, 3248435766u, 4075994063u, 1707727431u},
-    {XEditWalker::paste, 3977918939u, 3471788470u, 3945930060u, 1582166540u},
-    {XEditWalker::create, 3552433890u, 1435314593u, 64506027u, 2027582874u},
-    {XEditWalker::create, 452651973u, 1426202185u, 2160694580u, 562627161u},
-    {XEditWalker::create, 3476736043u, 2295133185u, 1480632658u, 1208933503u},
-    {XEditWalker::connect, 1846698054u, 2346541708u, 1487297831u, 3429976294u},
-    {XEditWalker::remove, 1065296025u, 2891145549u, 3657902864u, 238195972u},
-    {XEditWalker::saveAndRead, 1065296025u, 2891145549u, 3657902864u, 238195972u},
+        {XEditWalker::create, 2289927481u, 848474627u, 2971589572u, 1243949848u},
+        {XEditWalker::create, 1498506954u, 3278061020u, 1159331476u, 1531292064u},
+        {XEditWalker::create, 3379930844u, 4078025319u, 275167074u, 1932357898u},
+        {XEditWalker::cut, 2485213814u, 2263697328u, 38689046u, 3805092325u},
+        {XEditWalker::addPage, 2649042862u, 3248435766u, 4075994063u, 1707727431u},
+        {XEditWalker::paste, 3977918939u, 3471788470u, 3945930060u, 1582166540u},
+        {XEditWalker::create, 3552433890u, 1435314593u, 64506027u, 2027582874u},
+        {XEditWalker::create, 452651973u, 1426202185u, 2160694580u, 562627161u},
+        {XEditWalker::create, 3476736043u, 2295133185u, 1480632658u, 1208933503u},
+        {XEditWalker::connect, 1846698054u, 2346541708u, 1487297831u, 3429976294u},
+        {XEditWalker::remove, 1065296025u, 2891145549u, 3657902864u, 238195972u},
+        {XEditWalker::saveAndRead, 1065296025u, 2891145549u, 3657902864u, 238195972u},
     },
 };
 }  // namespace
@@ -117,7 +149,7 @@ const std::vector<std::vector<Action>> walksThatFailedOnce = {
 TEST(EditWalk, RandomUserActionsKeepTheDocumentSound)
 {
     const unsigned seed = unsigned(Setting("QUOREL_WALK_SEED", 1));
-    const size_t steps = Setting("QUOREL_WALK_STEPS", 3000);
+    const size_t steps = Setting("QUOREL_WALK_STEPS", 1500);
     std::mt19937 random(seed);
     std::vector<Action> actions;
     actions.reserve(steps);

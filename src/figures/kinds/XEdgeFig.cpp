@@ -262,6 +262,8 @@ void XEdgeFig::OnChildChanged()
 void XEdgeFig::SetRectFromCorners(double x1, double y1, double x2, double y2)
 {
     path->SetRectFromCorners(x1, y1, x2, y2);
+    // The connector's own box is stored with it and must be the path's, as a read makes it.
+    OnChildChanged();
 }
 
 XPoint XEdgeFig::GetCenterPoint() const

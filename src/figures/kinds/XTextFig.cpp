@@ -51,6 +51,12 @@ void XTextFig::Draw(XPainter& painter)
     DrawShape(painter);
 }
 
+void XTextFig::Move(double dx, double dy)
+{
+    XFig::Move(dx, dy);
+    Measure();
+}
+
 void XTextFig::SetRect(double nx, double ny, double nw, double nh)
 {
     autoSize = false;

@@ -26,6 +26,8 @@ public:
     // Nothing while the text is hidden, not even the shadow; otherwise the text is measured again (a box read
     // from a file fits the text as this system lays it out), then the shadow and the text are drawn.
     void Draw(XPainter& painter) override;
+    // The text's bounds move with the box, so that a moved text stores where it is.
+    void Move(double dx, double dy) override;
     // The user sized the box: the text is wrapped into it from now on.
     void SetRect(double nx, double ny, double nw, double nh) override;
     // A text that fits its box is measured again whenever what it shows changes, painted or not.
