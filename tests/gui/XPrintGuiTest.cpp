@@ -102,28 +102,6 @@ bool PrintToPdf(XProject& project, const std::string& path, int from = 0, int to
     return printed;
 }
 
-struct PdfInfo
-{
-    int pages = 0;
-    double width = 0;
-    double height = 0;
-};
-
-PdfInfo ReadPdfInfo(const std::string& path)
-{
-    PdfInfo info;
-    const std::string text = CommandOutput("pdfinfo '" + path + "' 2>/dev/null");
-    const size_t pages = text.find("Pages:");
-    if (pages != std::string::npos) {
-        std::sscanf(text.c_str() + pages, "Pages: %d", &info.pages);
-    }
-    const size_t size = text.find("Page size:");
-    if (size != std::string::npos) {
-        std::sscanf(text.c_str() + size, "Page size: %lf x %lf", &info.width, &info.height);
-    }
-    return info;
-}
-
 // Sheet `n` of the PDF at 72 dots an inch: one pixel a point.
 wxImage RenderSheet(const std::string& path, int n)
 {
@@ -247,7 +225,7 @@ TEST_F(Printing, EveryPageOfADocumentIsPrintedOnItsOwnSheetWithItsFiguresAndNoth
     const std::string path = PdfPath("three");
     ASSERT_TRUE(PrintToPdf(*project, path));
 
-    const PdfInfo info = ReadPdfInfo(path);
+    const PdfInfo info = PdfInfoOf(path);
     EXPECT_EQ(3, info.pages);
     EXPECT_NEAR(210 * pointsPerMm, info.width, 1.0);
     EXPECT_NEAR(297 * pointsPerMm, info.height, 1.0);
@@ -281,7 +259,7 @@ TEST_F(Printing, ARangePrintsThoseSheetsAndAnEmptyPagePrintsABlankSheet)
     const std::string path = PdfPath("range");
 
     ASSERT_TRUE(PrintToPdf(*project, path, 2, 4));
-    EXPECT_EQ(3, ReadPdfInfo(path).pages);
+    EXPECT_EQ(3, PdfInfoOf(path).pages);
     const wxImage second = RenderSheet(path, 1);
     ASSERT_TRUE(second.IsOk());
     const XPrintLayout::Placement at = A4Placement(*project, *project->GetPage(1));
@@ -309,7 +287,7 @@ TEST_F(Printing, ALandscapePageSetupPrintsLandscapeSheets)
     project->ChangePrintSetup(print, setup);
     const std::string path = PdfPath("landscape");
     ASSERT_TRUE(PrintToPdf(*project, path));
-    const PdfInfo info = ReadPdfInfo(path);
+    const PdfInfo info = PdfInfoOf(path);
     EXPECT_EQ(2, info.pages);
     EXPECT_NEAR(297 * pointsPerMm, info.width, 1.0);
     EXPECT_NEAR(210 * pointsPerMm, info.height, 1.0);

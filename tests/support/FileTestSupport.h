@@ -1,4 +1,4 @@
-// What the tests read back: a whole file, or what a shell command printed.
+// What the tests read back: a whole file, what a shell command printed, what pdfinfo says of a PDF.
 #pragma once
 
 #include <cstdio>
@@ -27,4 +27,24 @@ inline std::string CommandOutput(const std::string& command)
         pclose(pipe);
     }
     return out;
+}
+
+// What pdfinfo says of a PDF file: its page count and the first page's size in points; zeros when it says
+// nothing.
+struct PdfInfo
+{
+    int pages = 0;
+    double width = 0;
+    double height = 0;
+};
+
+inline PdfInfo PdfInfoOf(const std::string& path)
+{
+    PdfInfo info;
+    std::istringstream lines(CommandOutput("pdfinfo '" + path + "' 2>/dev/null"));
+    for (std::string line; std::getline(lines, line);) {
+        std::sscanf(line.c_str(), "Pages: %d", &info.pages);
+        std::sscanf(line.c_str(), "Page size: %lf x %lf", &info.width, &info.height);
+    }
+    return info;
 }

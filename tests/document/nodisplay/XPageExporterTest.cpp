@@ -50,26 +50,6 @@ constexpr double pageTolerance = 0.003;
 constexpr int blockSize = 16;
 constexpr int blockTolerance = 24;
 
-// What pdfinfo says of a PDF file: its page count and the first page's size in points; zeros when it says
-// nothing.
-struct PdfInfo
-{
-    int pages = 0;
-    double width = 0;
-    double height = 0;
-};
-
-PdfInfo PdfInfoOf(const std::string& path)
-{
-    PdfInfo info;
-    std::istringstream lines(CommandOutput("pdfinfo '" + path + "'"));
-    for (std::string line; std::getline(lines, line);) {
-        std::sscanf(line.c_str(), "Pages: %d", &info.pages);
-        std::sscanf(line.c_str(), "Page size: %lf x %lf", &info.width, &info.height);
-    }
-    return info;
-}
-
 // The names in a folder, "." and ".." left out.
 std::vector<std::string> FilesIn(const std::string& folder)
 {
