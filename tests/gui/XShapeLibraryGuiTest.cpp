@@ -26,22 +26,22 @@
 
 namespace
 {
-class ShapeLibraryThroughTheFrame : public ::testing::Test
+class ShapeLibraryThroughTheFrame : public FrameTest
 {
 protected:
     void SetUp() override
     {
-        frame = MainFrame();
-        ASSERT_NE(nullptr, frame);
-        ASSERT_EQ(0u, frame->GetNotebook()->GetPageCount());
-        ASSERT_TRUE(WaitFor([&] { return frame->IsShownOnScreen(); }));
+        FrameTest::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
         bar = frame->GetShapeBar();
         ASSERT_NE(nullptr, bar);
     }
 
     void TearDown() override
     {
-        EXPECT_TRUE(CloseEveryDocument(frame));
+        FrameTest::TearDown();
         bar->SelectBar(0);
     }
 
@@ -107,7 +107,6 @@ protected:
     const XCmdManager& History() const { return document->GetProject()->GetHistory(); }
 
     wxUIActionSimulator input;
-    XMainFrame* frame = nullptr;
     XOutBar* bar = nullptr;
     XFolderWindow* document = nullptr;
     XCanvasWindow* canvas = nullptr;

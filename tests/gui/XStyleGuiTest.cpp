@@ -30,14 +30,15 @@ namespace
 {
 using Ids = XCommandIds;
 
-class StyleThroughTheFrame : public ::testing::Test
+class StyleThroughTheFrame : public FrameTest
 {
 protected:
     void SetUp() override
     {
-        frame = MainFrame();
-        ASSERT_NE(nullptr, frame);
-        ASSERT_TRUE(WaitFor([&] { return frame->IsShownOnScreen(); }));
+        FrameTest::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
         bar = frame->GetStyleToolBar();
         XFolderWindow* document = frame->NewDocument();
         ASSERT_TRUE(WaitFor([&] {
@@ -57,7 +58,7 @@ protected:
 
     void TearDown() override
     {
-        EXPECT_TRUE(CloseEveryDocument(frame));
+        FrameTest::TearDown();
         wxCommandEvent pointer(wxEVT_TOOL, Ids::idToolPointer);
         frame->GetEventHandler()->ProcessEvent(pointer);
         wxTheApp->ProcessIdle();
@@ -147,7 +148,6 @@ protected:
     }
 
     wxUIActionSimulator input;
-    XMainFrame* frame = nullptr;
     XStyleToolBar* bar = nullptr;
     XCanvasWindow* canvas = nullptr;
     XCanvasController* controller = nullptr;

@@ -28,15 +28,15 @@ namespace
 // The figure factory's number for rectangles.
 constexpr int rectangleType = 3;
 
-class TextEditorThroughTheFrame : public ::testing::Test
+class TextEditorThroughTheFrame : public FrameTest
 {
 protected:
     void SetUp() override
     {
-        frame = MainFrame();
-        ASSERT_NE(nullptr, frame);
-        ASSERT_EQ(0u, frame->GetNotebook()->GetPageCount());
-        ASSERT_TRUE(WaitFor([&] { return frame->IsShownOnScreen(); }));
+        FrameTest::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
         folder = frame->NewDocument();
         project = folder->GetProject();
         ShowCanvas();
@@ -47,8 +47,6 @@ protected:
         controller->Execute(new XCmdCreate(controller->GetDrawing()->GetCurrentLayer(), rect));
         steps = History().GetUndoCount();
     }
-
-    void TearDown() override { EXPECT_TRUE(CloseEveryDocument(frame)); }
 
     void ShowCanvas()
     {
@@ -122,7 +120,6 @@ protected:
     }
 
     wxUIActionSimulator input;
-    XMainFrame* frame = nullptr;
     XFolderWindow* folder = nullptr;
     XProject* project = nullptr;
     XCanvasWindow* canvas = nullptr;
