@@ -10,6 +10,7 @@
 #include <wx/app.h>
 #include <wx/aui/auibook.h>
 #include <wx/toplevel.h>
+#include <wx/uiaction.h>
 #include <wx/utils.h>
 
 #include <chrono>
@@ -39,6 +40,14 @@ inline XMainFrame* MainFrame()
         if (auto frame = dynamic_cast<XMainFrame*>(window))
             return frame;
     return nullptr;
+}
+
+// A double-click the toolkit cannot take for the end of a triple click: any earlier click on the same place is
+// further back than its double-click time.
+inline void DoubleClickAfterAPause(wxUIActionSimulator& input)
+{
+    WaitFor([] { return false; }, 600);
+    input.MouseDblClick();
 }
 
 // Closes every document of `frame` without asking to save, then gives the frame its prompts back; false when a

@@ -87,7 +87,7 @@ TEST_F(FolderWindowInput, ClickingATabShowsItsPage)
 TEST_F(FolderWindowInput, DoubleClickRenamesTheTabInPlace)
 {
     input.MouseMove(OnTab(1, 14));
-    input.MouseDblClick();
+    DoubleClickAfterAPause(input);
     ASSERT_TRUE(WaitFor([&] { return tabs->GetEditing() == 1 && tabs->GetEditor()->IsShown(); }));
     ASSERT_TRUE(WaitFor([&] { return tabs->GetEditor()->HasFocus(); }));
     EXPECT_EQ("Sheet two", tabs->GetEditor()->GetValue());
@@ -108,7 +108,7 @@ TEST_F(FolderWindowInput, DoubleClickRenamesTheTabInPlace)
 TEST_F(FolderWindowInput, ClickOnThePageEndsTheRenameWithoutChange)
 {
     input.MouseMove(OnTab(2, 14));
-    input.MouseDblClick();
+    DoubleClickAfterAPause(input);
     ASSERT_TRUE(WaitFor([&] { return tabs->GetEditing() == 2; }));
 
     // Leave the strip for the page above it, then click there.

@@ -222,7 +222,7 @@ TEST_F(MainFramePages, DoubleClickingAPageTabRenamesThePage)
 
     wxUIActionSimulator input;
     input.MouseMove(OnTab(tabs, 1, 14));
-    input.MouseDblClick();
+    DoubleClickAfterAPause(input);
     ASSERT_TRUE(WaitFor([&] { return tabs->GetEditing() == 1 && tabs->GetEditor()->HasFocus(); }));
     const int before = history.GetUndoCount();
     input.Text("x");
@@ -266,7 +266,7 @@ TEST_F(MainFramePages, RenamingOnTheTabKeepsTheOldNameWhenCancelledBlankOrRepeat
         ASSERT_TRUE(WaitFor([&] { return wxFindWindowAtPoint(OnTab(tabs, 1, 14)) == tabs; })) << c.what;
         const int steps = history.GetUndoCount();
         input.MouseMove(OnTab(tabs, 1, 14));
-        input.MouseDblClick();
+        DoubleClickAfterAPause(input);
         ASSERT_TRUE(WaitFor([&] { return tabs->GetEditing() == 1 && tabs->GetEditor()->HasFocus(); })) << c.what;
         tabs->GetEditor()->SelectAll();
         if (*c.typed != '\0') {

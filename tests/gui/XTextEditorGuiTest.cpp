@@ -81,9 +81,7 @@ protected:
     void OpenEditor()
     {
         input.MouseMove(Screen(origin.x + 80, origin.y + 40));
-        // Past the toolkit's double-click time, so that an earlier click does not make this one a triple click.
-        WaitFor([] { return false; }, 600);
-        input.MouseDblClick();
+        DoubleClickAfterAPause(input);
         ASSERT_TRUE(WaitFor([&] { return controller->IsTextEditing(); }));
         editor = canvas->GetTextEditor();
         ASSERT_NE(nullptr, editor);
