@@ -35,26 +35,28 @@ XCmdDelete::XCmdDelete(XLayer* layer, const XList<XFig*>& figs) : XCommand("Dele
     }
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.position < b.position; });
     for (XFig* fig : layer->GetFigs()) {
-        if (!Lists(fig)) {
-            FindNestedAttached(fig);
-        }
+        FindCrossing(fig);
     }
 }
 
-void XCmdDelete::FindNestedAttached(XFig* fig)
+bool XCmdDelete::Crosses(const XEdgeFig* edge, const XNodeFig* node) const
 {
-    if (!fig->IsKindOf(XGroupFig::ClassInfo())) {
-        return;
-    }
-    for (XFig* child : static_cast<XGroupFig*>(fig)->GetChildren()) {
-        if (child->IsKindOf(XEdgeFig::ClassInfo())) {
-            auto* edge = static_cast<XEdgeFig*>(child);
-            if (Goes(edge->GetStartFig()) || Goes(edge->GetEndFig())) {
-                edge->IncRef();
-                detached.emplace_back(edge, edge->SaveGeometry());
-            }
+    return node != nullptr && Goes(node) != Goes(edge);
+}
+
+void XCmdDelete::FindCrossing(XFig* fig)
+{
+    if (fig->IsKindOf(XEdgeFig::ClassInfo())) {
+        auto* edge = static_cast<XEdgeFig*>(fig);
+        if (Crosses(edge, edge->GetStartFig()) || Crosses(edge, edge->GetEndFig())) {
+            edge->IncRef();
+            detached.emplace_back(edge, edge->SaveGeometry());
         }
-        FindNestedAttached(child);
+    }
+    if (fig->IsKindOf(XGroupFig::ClassInfo())) {
+        for (XFig* child : static_cast<XGroupFig*>(fig)->GetChildren()) {
+            FindCrossing(child);
+        }
     }
 }
 
@@ -95,7 +97,7 @@ void XCmdDelete::Redo()
 {
     for (const auto& [edge, state] : detached) {
         for (XNodeFig* node : {edge->GetStartFig(), edge->GetEndFig()}) {
-            if (Goes(node)) {
+            if (Crosses(edge, node)) {
                 edge->DetachNode(node);
             }
         }

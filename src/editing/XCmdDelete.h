@@ -3,7 +3,8 @@
 // so that every figure returns to its own place whatever order they were selected in. Connectors attached to a
 // shape that goes (or to a member of a group that goes) go with it: left on the page they would hold a shape that
 // is not there, and the page could not be stored. A connector inside a group that stays lets go of such a shape
-// instead, and undo attaches it again.
+// instead; a connector that goes lets go of the shapes that stay, which would otherwise still move it while it is
+// off the page. Undo attaches each again as it was.
 #pragma once
 
 #include <utility>
@@ -17,6 +18,7 @@ class XEdgeFig;
 class XFig;
 class XGeomState;
 class XLayer;
+class XNodeFig;
 
 class XCmdDelete : public XCommand
 {
@@ -42,8 +44,11 @@ private:
     // Whether `fig` or a group it belongs to is listed.
     bool Goes(const XFig* fig) const;
     void Add(XFig* fig, int position);
-    // The connectors inside groups that stay which are attached to a shape that goes.
-    void FindNestedAttached(XFig* fig);
+    // Whether `node` is attached to `edge` across the line between what goes and what stays.
+    bool Crosses(const XEdgeFig* edge, const XNodeFig* node) const;
+    // The connectors in `fig` (itself or, for a group, its members at any depth) that are attached across that
+    // line.
+    void FindCrossing(XFig* fig);
 
     struct Entry
     {

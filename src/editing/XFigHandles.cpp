@@ -89,6 +89,8 @@ XCommand* XFigHandles::FinishDrag()
     }
     XGeomState* after = fig->SaveGeometry();
     if (after == nullptr || before->IsEqual(after)) {
+        // The ports were placed again by scaling on the way, which need not bring them back bit for bit.
+        attachedBefore.Restore();
         before->Release();
         if (after != nullptr) {
             after->Release();

@@ -237,6 +237,14 @@ XRect XFig::GetTextRect() const
 
 void XFig::Move(double dx, double dy)
 {
+    MoveFrame(dx, dy);
+    if (parent != nullptr) {
+        parent->OnChildChanged();
+    }
+}
+
+void XFig::MoveFrame(double dx, double dy)
+{
     x += dx;
     y += dy;
     cx += dx;
@@ -245,9 +253,6 @@ void XFig::Move(double dx, double dy)
     XMatrix moved = transform;
     moved.Translate(-dx, -dy);
     transform = moved.Multiply(Translation(dx, dy));
-    if (parent != nullptr) {
-        parent->OnChildChanged();
-    }
 }
 
 void XFig::Rotate(double degrees, double px, double py)

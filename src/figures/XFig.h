@@ -175,6 +175,9 @@ public:
     XMatrix GetFullTransform() const;
 
 protected:
+    // Move without telling the parent group: box, centre and transform.
+    void MoveFrame(double dx, double dy);
+
     int32_t type;
     double x;
     double y;

@@ -225,12 +225,6 @@ void XGroupFig::RestoreGeometry(const XGeomState* state)
             }
         }
     }
-    // Connectors among the children follow their shapes, which are all back now.
-    for (XFig* child : children) {
-        if (child->IsKindOf(XEdgeFig::ClassInfo())) {
-            static_cast<XEdgeFig*>(child)->UpdateEnds();
-        }
-    }
     x = state->x;
     y = state->y;
     w = state->w;

@@ -75,10 +75,12 @@ void XLineFig::SetRect(double nx, double ny, double nw, double nh)
 
 void XLineFig::Move(double dx, double dy)
 {
-    // The ends first, so that the parent group told by the base move sees the moved line.
     start.Offset(dx, dy);
     end.Offset(dx, dy);
-    XFig::Move(dx, dy);
+    MoveFrame(dx, dy);
+    // The box from the moved ends, not the shifted box, which can differ in the last bit from what undo and
+    // reading give back; the parent group is told after it.
+    OnChildChanged();
 }
 
 void XLineFig::OnChildChanged()
