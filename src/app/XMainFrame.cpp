@@ -558,7 +558,7 @@ void XMainFrame::OnEditCommand(wxCommandEvent& event)
         return;
     }
     // While a text is edited, the clipboard commands, Select All and Delete act on the editor's text, as its keys
-    // do; Group and Ungroup end the edit first.
+    // do; Group, Ungroup and the order commands end the edit first.
     auto* canvas = dynamic_cast<XCanvasWindow*>(controller->GetView());
     XTextEditor* editor = canvas != nullptr ? canvas->GetTextEditor() : nullptr;
     if (editor != nullptr && controller->IsTextEditing()) {
@@ -579,6 +579,10 @@ void XMainFrame::OnEditCommand(wxCommandEvent& event)
     case XCommandIds::idDelete: XEditActions::Delete(*controller); break;
     case XCommandIds::idGroup: XEditActions::Group(*controller); break;
     case XCommandIds::idUngroup: XEditActions::Ungroup(*controller); break;
+    case XCommandIds::idBringToTop: XEditActions::Order(*controller, XCmdOrder::toFront); break;
+    case XCommandIds::idSendToBottom: XEditActions::Order(*controller, XCmdOrder::toBack); break;
+    case XCommandIds::idBringForward: XEditActions::Order(*controller, XCmdOrder::forward); break;
+    case XCommandIds::idSendBackward: XEditActions::Order(*controller, XCmdOrder::backward); break;
     default: break;
     }
 }

@@ -118,6 +118,21 @@ bool XEditActions::Ungroup(XCanvasController& controller)
     return true;
 }
 
+bool XEditActions::Order(XCanvasController& controller, XCmdOrder::Kind kind)
+{
+    XLayer* layer = controller.GetDrawing()->GetCurrentLayer();
+    if (layer == nullptr) {
+        return false;
+    }
+    auto* cmd = new XCmdOrder(layer, controller.GetSelection()->GetTopLevelFigs(), kind);
+    if (cmd->IsEmpty()) {
+        delete cmd;
+        return false;
+    }
+    Run(controller, cmd);
+    return true;
+}
+
 bool XEditActions::ModifyProperty(XCanvasController& controller, XCmdPropModify::Kind kind,
                                   const XCmdPropModify::Value& value)
 {

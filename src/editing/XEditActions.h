@@ -3,6 +3,7 @@
 // nothing is not recorded, so that it neither empties the redo list nor marks the document modified.
 #pragma once
 
+#include "editing/XCmdOrder.h"
 #include "editing/XCmdPropModify.h"
 
 class XCanvasController;
@@ -28,6 +29,9 @@ public:
     static bool Group(XCanvasController& controller);
     // Ungroups the one selected figure when it is a group.
     static bool Ungroup(XCanvasController& controller);
+    // Restacks the selection's top-level figures (to the front or back, one place forward or backward) as one
+    // undo step. False, recording nothing, when no figure would change place.
+    static bool Order(XCanvasController& controller, XCmdOrder::Kind kind);
     // Sets one property of every selected figure, in selection order, as one undo step: the way the style
     // controls and the text editor change figures. False, recording nothing, when no selected figure would
     // change.

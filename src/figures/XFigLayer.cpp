@@ -156,6 +156,24 @@ void XFigLayer::InsertAt(int index, XFig* fig)
     figs.InsertBefore(before, fig);
 }
 
+bool XFigLayer::SetFigOrder(const std::vector<XFig*>& order)
+{
+    if (int(order.size()) != figs.Count()) {
+        return false;
+    }
+    XPointerSet seen;
+    for (const XFig* fig : order) {
+        if (!heldFigs.Contains(fig) || !seen.Insert(fig)) {
+            return false;
+        }
+    }
+    figs.Clear();
+    for (XFig* fig : order) {
+        figs.Append(fig);
+    }
+    return true;
+}
+
 void XFigLayer::Write(XDataOutputStream& out) const
 {
     XLayer::Write(out);

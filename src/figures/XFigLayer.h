@@ -36,6 +36,7 @@ public:
     int IndexOf(const XFig* fig) const override;
     // Position `index` from the bottom; 0 or less at the bottom, the count or more on top.
     void InsertAt(int index, XFig* fig) override;
+    bool SetFigOrder(const std::vector<XFig*>& order) override;
     // Base part, the process-wide layer counter, the figure count, then each figure bottom to top as a type id
     // and its record.
     void Write(XDataOutputStream& out) const override;

@@ -79,6 +79,11 @@ int XLayer::IndexOf(const XFig* fig) const
 
 void XLayer::InsertAt(int index, XFig* fig) {}
 
+bool XLayer::SetFigOrder(const std::vector<XFig*>& order)
+{
+    return false;
+}
+
 void XLayer::Write(XDataOutputStream& out) const
 {
     out.WriteInt32(GetId()).WriteString(name).WriteBool(hidden).WriteBool(storedFlag != 0);

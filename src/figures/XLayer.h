@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "core/XList.h"
 #include "core/XMemPool.h"
@@ -51,6 +52,9 @@ public:
     // 0-based position from the bottom, or -1.
     virtual int IndexOf(const XFig* fig) const;
     virtual void InsertAt(int index, XFig* fig);
+    // Stacks the layer's figures as `order` gives them (bottom first) when it holds each of them exactly once;
+    // false, changing nothing, otherwise. No figure is let go of on the way, so none is deselected.
+    virtual bool SetFigOrder(const std::vector<XFig*>& order);
     // The layer record: the base part (id, name, hidden, stored flag), then each layer type's own fields.
     virtual void Write(XDataOutputStream& out) const;
     // Reads what Write wrote, entering the stored id in `context`. False, with the stream failed, when the record

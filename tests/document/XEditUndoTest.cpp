@@ -1,6 +1,6 @@
-// Every membership edit undone leaves the document byte for byte as it was: delete, cut, paste, group and
-// ungroup on a page with shapes, a connector and a nested group, the document written into memory before and
-// after; every property change likewise.
+// Every membership or order edit undone leaves the document byte for byte as it was: delete, cut, paste, group,
+// ungroup and restacking on a page with shapes, a connector and a nested group, the document written into memory
+// before and after; every property change likewise.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -120,7 +120,7 @@ protected:
 
 }  // namespace
 
-TEST_F(EditUndo, EveryMembershipEditUndoesToTheSameBytes)
+TEST_F(EditUndo, EveryMembershipAndOrderEditUndoesToTheSameBytes)
 {
     const struct
     {
@@ -142,6 +142,10 @@ TEST_F(EditUndo, EveryMembershipEditUndoesToTheSameBytes)
         {"ungroup", [this] { Select({group}); }, &XEditActions::Ungroup},
         {"paste", [this] { Select({shapes[0], shapes[1]}); XEditActions::Copy(*controller); },
          &XEditActions::Paste},
+        {"bring a group and a shape to the front", [this] { Select({group, shapes[1]}); },
+         [](XCanvasController& c) { return XEditActions::Order(c, XCmdOrder::toFront); }},
+        {"send a connector and a shape backward", [this] { Select({connector, shapes[2]}); },
+         [](XCanvasController& c) { return XEditActions::Order(c, XCmdOrder::backward); }},
     };
     for (const auto& c : cases) {
         c.select();

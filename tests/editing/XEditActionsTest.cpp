@@ -1,6 +1,6 @@
 // The Edit menu's commands on a page driven through a stand-in view: z-order after delete and undo, deselection
-// on redo, group members standing for their groups, group and ungroup with the selection, repeated grouping, and
-// empty commands that record nothing.
+// on redo, group members standing for their groups, group and ungroup with the selection, repeated grouping, the
+// order commands, and empty commands that record nothing.
 #include "editing/XEditActions.h"
 
 #include <gtest/gtest.h>
@@ -238,4 +238,63 @@ TEST_F(EditActions, ARepeatedGroupAndUndoLeavesTheMembersWithTheirGroup)
         EXPECT_EQ(Order(), "ABDG");
         EXPECT_EQ(figs[2]->GetParent(), group);
     }
+}
+
+TEST_F(EditActions, OrderCommandsRestackTheSelectionAndUndoGivesTheOrderBack)
+{
+    const struct
+    {
+        const char* selected;
+        XCmdOrder::Kind kind;
+        const char* expected;  // the order after, or null when nothing moves and nothing is recorded
+    } cases[] = {
+        {"C", XCmdOrder::toFront, "ABDEC"},
+        {"C", XCmdOrder::toBack, "CABDE"},
+        {"C", XCmdOrder::forward, "ABDCE"},
+        {"C", XCmdOrder::backward, "ACBDE"},
+        {"DB", XCmdOrder::toFront, "ACEBD"},
+        {"BD", XCmdOrder::toBack, "BDACE"},
+        {"BD", XCmdOrder::forward, "ACBED"},
+        {"BD", XCmdOrder::backward, "BADCE"},
+        {"CD", XCmdOrder::forward, "ABECD"},
+        {"AE", XCmdOrder::forward, "BACDE"},
+        {"E", XCmdOrder::toFront, nullptr},
+        {"DE", XCmdOrder::forward, nullptr},
+        {"A", XCmdOrder::toBack, nullptr},
+        {"AB", XCmdOrder::backward, nullptr},
+        {"", XCmdOrder::toFront, nullptr},
+    };
+    AddFive();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.selected) + " kind " + std::to_string(int(c.kind)));
+        SelectLetters(c.selected);
+        const int undoCount = history.GetUndoCount();
+        EXPECT_EQ(XEditActions::Order(controller, c.kind), c.expected != nullptr);
+        if (c.expected == nullptr) {
+            EXPECT_EQ(history.GetUndoCount(), undoCount);
+            EXPECT_EQ(Order(), "ABCDE");
+            continue;
+        }
+        EXPECT_EQ(history.GetUndoCount(), undoCount + 1);
+        EXPECT_EQ(Order(), c.expected);
+        EXPECT_EQ(selection().GetCount(), int(std::string(c.selected).size())) << "the selection stays";
+        history.Undo();
+        EXPECT_EQ(Order(), "ABCDE");
+        history.Redo();
+        EXPECT_EQ(Order(), c.expected);
+        history.Undo();
+    }
+}
+
+TEST_F(EditActions, AnOrderCommandMovesAGroupForItsSelectedMember)
+{
+    AddFive();
+    SelectLetters("AB");
+    ASSERT_TRUE(XEditActions::Group(controller));
+    ASSERT_EQ(Order(), "CDEG");
+    SelectLetters("A");
+    ASSERT_TRUE(XEditActions::Order(controller, XCmdOrder::backward));
+    EXPECT_EQ(Order(), "CDGE");
+    history.Undo();
+    EXPECT_EQ(Order(), "CDEG");
 }

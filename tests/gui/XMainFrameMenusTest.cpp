@@ -1,6 +1,6 @@
 // Menus and toolbars in the real main frame: the panes, the enable rules as the menus and tools show them,
-// undo and redo from the keyboard, the renderer, snapping and drawing-tool commands, and the one answer of the
-// commands whose feature is not there yet.
+// undo and redo from the keyboard, the order keys, the renderer, snapping and drawing-tool commands, and the one
+// answer of the commands whose feature is not there yet.
 #include "render/XFont.h"
 #include "GuiTestSupport.h"
 
@@ -13,6 +13,9 @@
 #include "editing/XCanvasController.h"
 #include "editing/XCmdManager.h"
 #include "editing/XEditContext.h"
+#include "editing/XSelection.h"
+#include "figures/XFig.h"
+#include "figures/XFigFactory.h"
 #include "text/XTextTable.h"
 #include "widgets/XBitmapMenu.h"
 #include "widgets/XCanvasWindow.h"
@@ -27,6 +30,8 @@
 #include <wx/statusbr.h>
 #include <wx/uiaction.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 namespace
@@ -263,6 +268,65 @@ TEST_F(MainFrameMenus, CtrlZAndCtrlYUndoAndRedoAPageCommand)
     EXPECT_TRUE(WaitFor([&] { return history->GetRedoCount() == 0; }));
     EXPECT_EQ(1, history->GetUndoCount());
     EXPECT_EQ(2, folder->GetProject()->GetPageCount());
+}
+
+TEST_F(MainFrameMenus, TheOrderKeysRestackTheSelectionOneUndoStepEach)
+{
+    XFolderWindow* folder = frame->NewDocument();
+    ASSERT_NE(nullptr, folder);
+    XPageWindow* page = folder->GetShownPageWindow();
+    ASSERT_NE(nullptr, page);
+    ASSERT_TRUE(WaitFor([&] { return page->GetCanvas()->IsShownOnScreen(); }));
+    XCanvasController* controller = page->GetCanvas()->GetController();
+    std::vector<XFig*> figs;
+    // Where the page is scrolled to once it is laid out, so that the figures are in view.
+    WaitFor([] { return false; }, 300);
+    int scrollX = 0;
+    int scrollY = 0;
+    page->GetCanvas()->GetScrollPosition(scrollX, scrollY);
+    for (int i = 0; i < 3; ++i) {
+        figs.push_back(XFigFactory::Instance().CreateFig(XFig::rectType, scrollX + 40 + 120 * i, scrollY + 40, 100,
+                                                         100, true));
+        controller->AddFig(figs.back());
+    }
+    auto order = [&] {
+        std::string letters;
+        for (XFig* fig : controller->GetFigs()) {
+            letters += char('A' + (std::find(figs.begin(), figs.end(), fig) - figs.begin()));
+        }
+        return letters;
+    };
+    // A click on B, away from its ports, selects it and gives the page the keys.
+    wxUIActionSimulator input;
+    const wxPoint onB = page->GetCanvas()->ClientToScreen(wxPoint(180, 60));
+    input.MouseMove(onB);
+    ASSERT_TRUE(WaitFor([&] { return wxGetMousePosition() == onB; }));
+    input.MouseClick();
+    XSelection* selection = controller->GetSelection();
+    ASSERT_TRUE(WaitFor([&] { return selection->GetCount() == 1 && selection->GetFirstFig() == figs[1]; }));
+    XCmdManager& history = folder->GetProject()->GetHistory();
+
+    const struct
+    {
+        int key;
+        int modifiers;
+        const char* expected;
+    } steps[] = {
+        {']', wxMOD_CONTROL | wxMOD_SHIFT, "ACB"},
+        {'[', wxMOD_CONTROL, "ABC"},
+        {'[', wxMOD_CONTROL | wxMOD_SHIFT, "BAC"},
+        {']', wxMOD_CONTROL, "ABC"},
+    };
+    int undoCount = history.GetUndoCount();
+    for (const auto& step : steps) {
+        input.Char(step.key, step.modifiers);
+        EXPECT_TRUE(WaitFor([&] { return history.GetUndoCount() == undoCount + 1; })) << step.expected;
+        undoCount = history.GetUndoCount();
+        EXPECT_EQ(step.expected, order());
+    }
+    input.Char('z', wxMOD_CONTROL);
+    EXPECT_TRUE(WaitFor([&] { return order() == "BAC"; }));
+    EXPECT_EQ(1, controller->GetSelection()->GetCount());
 }
 
 TEST_F(MainFrameMenus, RendererItemsSwitchTheEditContextsRenderMode)

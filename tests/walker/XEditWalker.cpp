@@ -56,6 +56,7 @@ const int weights[XEditWalker::kindCount] = {
     4,   // paste
     4,   // remove
     8,   // style
+    3,   // order
     1,   // addPage
     1,   // deletePage
     1,   // reorderPages
@@ -68,7 +69,7 @@ const int weights[XEditWalker::kindCount] = {
 
 const char* const kindNames[XEditWalker::kindCount] = {
     "create", "select", "move", "resize", "rotate", "connect", "group", "ungroup", "cut", "copy", "paste",
-    "remove", "style", "addPage", "deletePage", "reorderPages", "renamePage", "switchPage", "undo", "redo",
+    "remove", "style", "order", "addPage", "deletePage", "reorderPages", "renamePage", "switchPage", "undo", "redo",
     "saveAndRead",
 };
 
@@ -409,6 +410,10 @@ void XEditWalker::Apply(const Action& action)
     case style:
         SelectMask(a);
         Style(b, c);
+        break;
+    case order:
+        SelectMask(a);
+        XEditActions::Order(Controller(), XCmdOrder::Kind(b % 4));
         break;
     case addPage:
         project->AddPage();

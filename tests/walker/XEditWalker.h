@@ -37,6 +37,7 @@ public:
         paste,
         remove,
         style,
+        order,
         addPage,
         deletePage,
         reorderPages,
