@@ -3,6 +3,7 @@
 #include "figures/XFig.h"
 #include "figures/XGeomState.h"
 #include "figures/kinds/XEdgeFig.h"
+#include "figures/kinds/XGroupFig.h"
 #include "figures/kinds/XNodeEdge.h"
 #include "figures/kinds/XNodeFig.h"
 #include "figures/kinds/XPortFig.h"
@@ -32,6 +33,31 @@ void XCmdMove::SetDisplacement(double x, double y)
     dy = y;
 }
 
+namespace
+{
+
+// The connectors attached to `fig` or, for a group, to its members at any depth, each once.
+void CollectAttached(XFig* fig, XList<XFig*>& edges)
+{
+    if (fig->IsKindOf(XGroupFig::ClassInfo())) {
+        for (XFig* child : static_cast<XGroupFig*>(fig)->GetChildren()) {
+            CollectAttached(child, edges);
+        }
+        return;
+    }
+    if (!fig->IsKindOf(XNodeFig::ClassInfo())) {
+        return;
+    }
+    for (XNodeEdge* attached : static_cast<XNodeFig*>(fig)->GetEdges()) {
+        auto* edge = dynamic_cast<XEdgeFig*>(attached);
+        if (edge != nullptr && !edges.Contains(edge)) {
+            edges.Append(edge);
+        }
+    }
+}
+
+}  // namespace
+
 XList<XFig*> XCmdMove::CollectSaved() const
 {
     XList<XFig*> saved;
@@ -50,13 +76,9 @@ XList<XFig*> XCmdMove::CollectSaved() const
             for (XPortFig* port : static_cast<XNodeFig*>(fig)->GetPorts()) {
                 saved.Append(port);
             }
-            for (XNodeEdge* attached : static_cast<XNodeFig*>(fig)->GetEdges()) {
-                auto* edge = dynamic_cast<XEdgeFig*>(attached);
-                if (edge != nullptr && !edges.Contains(edge)) {
-                    edges.Append(edge);
-                }
-            }
         }
+        // Also those of group members: a member put back moves them, and only their own states are exact.
+        CollectAttached(fig, edges);
     }
     for (XFig* edge : edges) {
         saved.Append(edge);

@@ -1,5 +1,8 @@
 #include "figures/kinds/XGroupFig.h"
 
+#include <utility>
+#include <vector>
+
 #include "core/XDataInputStream.h"
 #include "core/XDataOutputStream.h"
 #include "figures/XFigFactory.h"
@@ -214,8 +217,16 @@ void XGroupFig::RestoreGeometry(const XGeomState* state)
     const std::vector<XGeomState*>& portStates = static_cast<const XGroupGeomState*>(state)->GetPortStates();
     size_t i = 0;
     size_t port = 0;
+    // Connectors last: a shape put back moves the connectors attached to it, and only their own saved states
+    // give their routes back exactly.
+    std::vector<std::pair<XFig*, const XGeomState*>> edges;
     for (XFig* child : children) {
-        child->RestoreGeometry(childStates[i++]);
+        const XGeomState* childState = childStates[i++];
+        if (child->IsKindOf(XEdgeFig::ClassInfo())) {
+            edges.emplace_back(child, childState);
+            continue;
+        }
+        child->RestoreGeometry(childState);
         if (!child->IsKindOf(XNodeFig::ClassInfo())) {
             continue;
         }
@@ -224,6 +235,9 @@ void XGroupFig::RestoreGeometry(const XGeomState* state)
                 held->RestoreGeometry(portStates[port++]);
             }
         }
+    }
+    for (const auto& [edge, edgeState] : edges) {
+        edge->RestoreGeometry(edgeState);
     }
     x = state->x;
     y = state->y;
@@ -283,4 +297,5 @@ void XGroupFig::AdoptChildren()
     for (XFig* child : children) {
         child->SetParent(this);
     }
+    OnChildChanged();
 }

@@ -53,7 +53,8 @@ public:
     // The innermost figure that is not a group hit at `p`, looking from the last child added; null when no
     // child is hit.
     XFig* ChildAt(const XPoint& p) const;
-    // Makes every child point at this group again (a group put back by a command).
+    // Makes every child point at this group again (a group put back by a command) and fits the box to them:
+    // while the group was off the page its members may have changed with another group, or none, told of it.
     void AdoptChildren();
 
     bool IsUngroupable() const { return ungroupable; }

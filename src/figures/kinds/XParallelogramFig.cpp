@@ -39,6 +39,10 @@ void XParallelogramFig::SetRect(double nx, double ny, double nw, double nh)
     Generate();
     OnResized(old);
     NotifyEdges();
+    // The group was told of the box asked for; the outline generated in it is what the group must hold.
+    if (parent != nullptr) {
+        parent->OnChildChanged();
+    }
 }
 
 int XParallelogramFig::GetVertexCount() const

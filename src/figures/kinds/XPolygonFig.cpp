@@ -193,6 +193,10 @@ void XPolygonFig::SetRect(double nx, double ny, double nw, double nh)
     Generate();
     OnResized(old);
     NotifyEdges();
+    // The group was told of the box asked for; the outline generated in it is what the group must hold.
+    if (parent != nullptr) {
+        parent->OnChildChanged();
+    }
 }
 
 XRect XPolygonFig::GetRect() const
