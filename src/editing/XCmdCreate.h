@@ -1,7 +1,8 @@
 // The undo step of a figure a tool made (a drawn figure, a connection): the figure and the layer it went onto.
 // Running it the first time puts the figure on the layer unless it is there already; undo takes it off, redo
 // puts it back. A connection also marked its two ports connected: undo gives them back the marks they had, so
-// that undoing it leaves the shapes exactly as they were.
+// that undoing it leaves the shapes exactly as they were. An undone connector lets go of its shapes, which would
+// otherwise still move it while it is off the page; redo attaches it again as it was.
 #pragma once
 
 #include <vector>
@@ -10,6 +11,7 @@
 #include "editing/XCommand.h"
 
 class XFig;
+class XGeomState;
 class XLayer;
 class XPortDesc;
 
@@ -40,4 +42,5 @@ private:
     XLayer* layer;  // one reference held, released by the destructor
     XFig* fig;      // one reference held, released by the destructor (deleting a figure that was undone)
     std::vector<PortMark> marks;  // each port referenced once, released by the destructor
+    XGeomState* undoneEdge = nullptr;  // owned: an undone connector's route and ends, until redo
 };

@@ -96,12 +96,16 @@ bool XCrossFig::Read(XDataInputStream& in, XReadContext& context)
     return XFigBounds::AreCoordinates({armHalfWidth, armHalfHeight}) || in.Reject();
 }
 
-void XCrossFig::RestoreGeometry(const XGeomState* state)
+std::vector<double> XCrossFig::GetMeasures() const
 {
-    XPolygonFig::RestoreGeometry(state);
-    if (points.Count() == vertexCount) {
-        armHalfWidth = x + w / 2 - points[widthHandleVertex].x;
-        armHalfHeight = points[heightHandleVertex].y - (y + h / 2);
+    return {armHalfWidth, armHalfHeight};
+}
+
+void XCrossFig::SetMeasures(const std::vector<double>& values)
+{
+    if (values.size() == 2) {
+        armHalfWidth = values[0];
+        armHalfHeight = values[1];
     }
 }
 

@@ -32,14 +32,14 @@ public:
     // The polygon's record, then the two half widths.
     void Write(XDataOutputStream& out) const override;
     bool Read(XDataInputStream& in, XReadContext& context) override;
-    // The half widths are taken again from the restored vertices.
-    void RestoreGeometry(const XGeomState* state) override;
-
     double GetArmHalfWidth() const { return armHalfWidth; }
     double GetArmHalfHeight() const { return armHalfHeight; }
 
 protected:
     void Generate() override;
+    // The two half widths.
+    std::vector<double> GetMeasures() const override;
+    void SetMeasures(const std::vector<double>& values) override;
 
 private:
     double armHalfWidth;

@@ -100,11 +100,15 @@ bool XParallelogramFig::Read(XDataInputStream& in, XReadContext& context)
     return XFigBounds::IsCoordinate(offset) || in.Reject();
 }
 
-void XParallelogramFig::RestoreGeometry(const XGeomState* state)
+std::vector<double> XParallelogramFig::GetMeasures() const
 {
-    XPolygonFig::RestoreGeometry(state);
-    if (points.Count() == vertexCount) {
-        offset = points[0].x - x;
+    return {offset};
+}
+
+void XParallelogramFig::SetMeasures(const std::vector<double>& values)
+{
+    if (values.size() == 1) {
+        offset = values[0];
     }
 }
 

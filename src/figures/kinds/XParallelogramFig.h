@@ -31,13 +31,13 @@ public:
     // The polygon's record, then the offset.
     void Write(XDataOutputStream& out) const override;
     bool Read(XDataInputStream& in, XReadContext& context) override;
-    // The offset is taken again from the restored first vertex.
-    void RestoreGeometry(const XGeomState* state) override;
-
     double GetOffset() const { return offset; }
 
 protected:
     void Generate() override;
+    // The offset.
+    std::vector<double> GetMeasures() const override;
+    void SetMeasures(const std::vector<double>& values) override;
 
 private:
     double offset;

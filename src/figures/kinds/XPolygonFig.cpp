@@ -294,7 +294,7 @@ bool XPolygonFig::Read(XDataInputStream& in, XReadContext& context)
 XGeomState* XPolygonFig::SaveGeometry() const
 {
     XGeomState* base = XNodeFig::SaveGeometry();
-    auto* state = new XPolygonState(*base, points);
+    auto* state = new XPolygonState(*base, points, GetMeasures());
     delete base;
     return state;
 }
@@ -314,6 +314,7 @@ void XPolygonFig::RestoreGeometry(const XGeomState* state)
     cy = state->cy;
     if (state->IsKindOf(XPolygonState::ClassInfo())) {
         points = static_cast<const XPolygonState*>(state)->points;
+        SetMeasures(static_cast<const XPolygonState*>(state)->measures);
     }
     SetTransform(state->transform);
     OnResized(old);

@@ -3,6 +3,8 @@
 // the parallelogram and the cross derive from it. Ports sit on the vertices.
 #pragma once
 
+#include <vector>
+
 #include "core/XArray.h"
 #include "core/XPoint.h"
 #include "figures/kinds/XNodeFig.h"
@@ -62,6 +64,9 @@ public:
 protected:
     // Computes the vertices from the box into the existing list.
     virtual void Generate();
+    // The kind's own measures kept with its saved geometry (none for the plain polygons), and putting them back.
+    virtual std::vector<double> GetMeasures() const { return {}; }
+    virtual void SetMeasures(const std::vector<double>& values) {}
     // The box squared and its rotation centre put back in its middle.
     void MakeSquare();
     // Sizes the vertex list to `count` and runs the generator.

@@ -1,6 +1,8 @@
-// The geometry of a polygon kind saved for undo: the common geometry and the vertices, shared with the figure
-// until one of them changes.
+// The geometry of a polygon kind saved for undo: the common geometry, the vertices (shared with the figure until
+// one of them changes) and the kind's own measures, which the vertices give back only to within rounding.
 #pragma once
+
+#include <vector>
 
 #include "core/XArray.h"
 #include "core/XPoint.h"
@@ -11,10 +13,11 @@ class XPolygonState : public XGeomState
     X_DECLARE_CLASS(XPolygonState)
 
 public:
-    XPolygonState(const XGeomState& base, const XArray<XPoint>& points);
+    XPolygonState(const XGeomState& base, const XArray<XPoint>& points, std::vector<double> measures);
 
-    // Equal geometry and equal vertices in the same order.
+    // Equal geometry, equal vertices in the same order and equal measures.
     bool IsEqual(const XGeomState* other) const override;
 
     XArray<XPoint> points;
+    std::vector<double> measures;
 };
