@@ -1,31 +1,47 @@
 #include "editing/XAttachedStates.h"
 
+#include <algorithm>
+
 #include "figures/XFig.h"
 #include "figures/XGeomState.h"
 #include "figures/kinds/XEdgeFig.h"
+#include "figures/kinds/XGroupFig.h"
 #include "figures/kinds/XNodeEdge.h"
 #include "figures/kinds/XNodeFig.h"
 #include "figures/kinds/XPortFig.h"
 
 XAttachedStates::XAttachedStates(const XFig* fig)
 {
-    if (!fig->IsKindOf(XNodeFig::ClassInfo())) {
-        return;
-    }
-    const auto* node = static_cast<const XNodeFig*>(fig);
     std::vector<XFig*> followers;
-    for (XPortFig* port : node->GetPorts()) {
-        followers.push_back(port);
-    }
-    for (XNodeEdge* attached : node->GetEdges()) {
-        if (auto* edge = dynamic_cast<XEdgeFig*>(attached)) {
-            followers.push_back(edge);
+    if (fig->IsKindOf(XNodeFig::ClassInfo())) {
+        for (XPortFig* port : static_cast<const XNodeFig*>(fig)->GetPorts()) {
+            followers.push_back(port);
         }
     }
+    CollectConnectors(fig, followers);
     for (XFig* follower : followers) {
         if (XGeomState* state = follower->SaveGeometry()) {
             follower->IncRef();
             states.emplace_back(follower, state);
+        }
+    }
+}
+
+void XAttachedStates::CollectConnectors(const XFig* fig, std::vector<XFig*>& edges)
+{
+    if (fig->IsKindOf(XGroupFig::ClassInfo())) {
+        for (const XFig* child : static_cast<const XGroupFig*>(fig)->GetChildren()) {
+            CollectConnectors(child, edges);
+        }
+        return;
+    }
+    if (!fig->IsKindOf(XNodeFig::ClassInfo())) {
+        return;
+    }
+    for (XNodeEdge* attached : static_cast<const XNodeFig*>(fig)->GetEdges()) {
+        auto* edge = dynamic_cast<XEdgeFig*>(attached);
+        if (edge != nullptr && std::find(edges.begin(), edges.end(), edge) == edges.end()) {
+            edges.push_back(edge);
         }
     }
 }

@@ -1,5 +1,6 @@
 // The saved geometry of what follows a figure when it changes: the ports of a shape (placed by scaling, which
-// does not bring them back bit for bit) and the connectors attached to it (re-routed from wherever they were).
+// does not bring them back bit for bit) and the connectors attached to it or, for a group, to its members
+// (re-routed from wherever they were).
 // A handle drag keeps them from before and after, so that undo and redo give every one of them back exactly.
 #pragma once
 
@@ -23,6 +24,9 @@ public:
 
     // Ports first, then connectors, which follow the ports.
     void Restore() const;
+
+    // Appends to `edges` the connectors attached to `fig` or, for a group, to its members at any depth, each once.
+    static void CollectConnectors(const XFig* fig, std::vector<XFig*>& edges);
 
 private:
     void Clear();

@@ -1,10 +1,11 @@
 #include "editing/XCmdMove.h"
 
+#include <vector>
+
+#include "editing/XAttachedStates.h"
 #include "figures/XFig.h"
 #include "figures/XGeomState.h"
 #include "figures/kinds/XEdgeFig.h"
-#include "figures/kinds/XGroupFig.h"
-#include "figures/kinds/XNodeEdge.h"
 #include "figures/kinds/XNodeFig.h"
 #include "figures/kinds/XPortFig.h"
 
@@ -33,31 +34,6 @@ void XCmdMove::SetDisplacement(double x, double y)
     dy = y;
 }
 
-namespace
-{
-
-// The connectors attached to `fig` or, for a group, to its members at any depth, each once.
-void CollectAttached(XFig* fig, XList<XFig*>& edges)
-{
-    if (fig->IsKindOf(XGroupFig::ClassInfo())) {
-        for (XFig* child : static_cast<XGroupFig*>(fig)->GetChildren()) {
-            CollectAttached(child, edges);
-        }
-        return;
-    }
-    if (!fig->IsKindOf(XNodeFig::ClassInfo())) {
-        return;
-    }
-    for (XNodeEdge* attached : static_cast<XNodeFig*>(fig)->GetEdges()) {
-        auto* edge = dynamic_cast<XEdgeFig*>(attached);
-        if (edge != nullptr && !edges.Contains(edge)) {
-            edges.Append(edge);
-        }
-    }
-}
-
-}  // namespace
-
 XList<XFig*> XCmdMove::CollectSaved() const
 {
     XList<XFig*> saved;
@@ -78,7 +54,13 @@ XList<XFig*> XCmdMove::CollectSaved() const
             }
         }
         // Also those of group members: a member put back moves them, and only their own states are exact.
-        CollectAttached(fig, edges);
+        std::vector<XFig*> attached;
+        XAttachedStates::CollectConnectors(fig, attached);
+        for (XFig* edge : attached) {
+            if (!edges.Contains(edge)) {
+                edges.Append(edge);
+            }
+        }
     }
     for (XFig* edge : edges) {
         saved.Append(edge);
