@@ -15,6 +15,7 @@
 #include "document/XPage.h"
 #include "document/XProject.h"
 #include "editing/XCanvasController.h"
+#include "editing/XCmdCreate.h"
 #include "editing/XCmdManager.h"
 #include "editing/XEditActions.h"
 #include "editing/XSelection.h"
@@ -215,6 +216,30 @@ TEST_F(EditUndo, AGroupedConnectorLetsGoOfAShapeThatGoesAndUndoAttachesItAgain)
     project->GetHistory().Undo();
     EXPECT_EQ(connector->GetEndFig(), shapes[1]);
     EXPECT_TRUE(SameBytes(Written(*project), before));
+}
+
+// An undone connection left attached to its shapes was still re-routed by them, and came back somewhere else.
+TEST_F(EditUndo, AnUndoneConnectionLetsGoOfItsShapesAndRedoAttachesItAsItWas)
+{
+    auto* edge = static_cast<XEdgeFig*>(XFigFactory::Instance().CreateFig(32, 0, 0, 10, 10, true));
+    edge->SetStartPort(shapes[2]->GetPorts().GetTail()->item);
+    edge->SetStartFig(shapes[2]);
+    edge->SetEndPort(shapes[3]->GetPorts().GetHead()->item);
+    edge->SetEndFig(shapes[3]);
+    edge->UpdateEnds();
+    XCmdManager& history = project->GetHistory();
+    history.Execute(new XCmdCreate(project->GetPage(0)->GetDrawing()->GetCurrentLayer(), edge));
+    const std::string after = Written(*project);
+    history.Undo();
+    EXPECT_EQ(edge->GetStartFig(), nullptr);
+    EXPECT_EQ(edge->GetEndFig(), nullptr);
+    EXPECT_FALSE(shapes[2]->GetEdges().Contains(edge));
+    EXPECT_FALSE(shapes[3]->GetEdges().Contains(edge));
+    history.Redo();
+    EXPECT_EQ(edge->GetStartFig(), shapes[2]);
+    EXPECT_EQ(edge->GetEndFig(), shapes[3]);
+    EXPECT_TRUE(shapes[2]->GetEdges().Contains(edge));
+    EXPECT_TRUE(SameBytes(Written(*project), after));
 }
 
 TEST_F(EditUndo, EveryPropertyChangeUndoesToTheSameBytes)

@@ -77,14 +77,20 @@ TEST(XCrossFig, ResizeKeepsTheBarWidthsAndIsNotSquared)
     EXPECT_EQ(fig->GetPorts().GetHead()->item->GetPosition(), XPoint(100, 0));
 }
 
-TEST(XCrossFig, UndoTakesTheBarWidthsFromTheRestoredVertices)
+TEST(XCrossFig, UndoGivesTheBarWidthsBackExactly)
 {
     XHeldFig<XCrossFig> fig = NewCross(0, 0, 80, 80);
+    fig->MoveControlHandle(0, 29.9, 0);
+    // Moved, the bar widths measured again from the vertices would be off in the last bits.
+    fig->Move(0.3, 0);
+    const double width = fig->GetArmHalfWidth();
+    const double height = fig->GetArmHalfHeight();
     std::unique_ptr<XGeomState> before(fig->SaveGeometry());
     fig->MoveControlHandle(0, 0, 0);
     fig->MoveControlHandle(1, 0, 80);
     fig->RestoreGeometry(before.get());
-    EXPECT_EQ(fig->GetArmHalfWidth(), 10);
-    EXPECT_EQ(fig->GetArmHalfHeight(), 10);
-    EXPECT_EQ(fig->GetControlHandle(0), XPoint(30, 80));
+    EXPECT_EQ(fig->GetArmHalfWidth(), width);
+    EXPECT_EQ(fig->GetArmHalfHeight(), height);
+    std::unique_ptr<XGeomState> after(fig->SaveGeometry());
+    EXPECT_TRUE(after->IsEqual(before.get()));
 }

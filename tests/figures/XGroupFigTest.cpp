@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "figures/XFigFactory.h"
 #include "figures/XFigHolder.h"
 #include "figures/XFigLayer.h"
 #include "figures/XGeomState.h"
@@ -78,6 +79,19 @@ TEST(GroupFig, FitsTheUnionOfItsChildrenAndTakesEachOnce)
 
     a->Move(10, 0);
     ExpectRect(group->GetRect(), XRect(10, 0, 290, 150), "a child moved");
+}
+
+TEST(GroupFig, FitsAPolygonMemberResizedToItsGeneratedOutline)
+{
+    // A pentagon's outline is not the box it is generated in.
+    XHeldFig<XFig> pentagon = HoldFig(XFigFactory::Instance().CreateFig(11, 0, 0, 100, 100, true));
+    XHeldFig<XRectFig> rect = Rect(300, 0, 50, 50);
+    XHeldFig<XGroupFig> group = GroupOf({pentagon.get(), rect.get()});
+    pentagon->SetRect(-40, 0, 120, 120);
+    XRect both = pentagon->GetRect();
+    both.Union(rect->GetRect());
+    ExpectRect(group->GetRect(), both, "after resizing the pentagon");
+    EXPECT_NE(pentagon->GetRect().x, -40);
 }
 
 TEST(GroupFig, ScalesItsChildrenIntoTheNewBox)

@@ -180,13 +180,74 @@ const std::vector<std::vector<Action>> walksThatFailedOnce = {
         {XEditWalker::resize, 297051529u, 3817571878u, 3449940633u, 1614765665u},
         {XEditWalker::move, 2561483983u, 1654495120u, 2448686105u, 1295836047u},
     },
+    {
+        {XEditWalker::create, 786634977u, 3384109528u, 469485080u, 4260244838u},
+        {XEditWalker::create, 170206673u, 1242530951u, 1208765354u, 442613760u},
+        {XEditWalker::create, 1748905602u, 767158185u, 1877212082u, 3804617787u},
+        {XEditWalker::create, 344600228u, 880600978u, 3451386959u, 1963098375u},
+        {XEditWalker::undo, 3378043337u, 1984319729u, 3192429840u, 2852070064u},
+        {XEditWalker::undo, 109818452u, 4107132491u, 671831248u, 2308784243u},
+        {XEditWalker::create, 863450204u, 713424419u, 3885551026u, 189927568u},
+        {XEditWalker::create, 4036172762u, 1896885958u, 4046053454u, 584457879u},
+        {XEditWalker::undo, 3469026201u, 81047731u, 3938608514u, 1459672220u},
+        {XEditWalker::group, 732400903u, 2861985587u, 3419238891u, 3909955214u},
+        {XEditWalker::ungroup, 139264157u, 1327238609u, 793771691u, 2110942705u},
+        {XEditWalker::resize, 3684911920u, 1941209801u, 1585014717u, 3724019952u},
+        {XEditWalker::group, 737348894u, 786439390u, 3958690315u, 1336587655u},
+    },
+    {
+        {XEditWalker::create, 2779775809u, 2945261029u, 1265980997u, 3985264042u},
+        {XEditWalker::create, 2825825529u, 3805520342u, 2343804484u, 466632105u},
+        {XEditWalker::connect, 683330093u, 1560691819u, 740933268u, 3845679402u},
+        {XEditWalker::order, 1991762620u, 530413069u, 3434713447u, 1902831999u},
+        {XEditWalker::saveAndRead, 2876031859u, 861245172u, 2399683295u, 1037772960u},
+        {XEditWalker::group, 1337147998u, 2859489848u, 893063141u, 373897784u},
+        {XEditWalker::rotate, 2285408615u, 91054124u, 2081674397u, 4273641052u},
+    },
+    {
+        {XEditWalker::create, 1106690634u, 136151337u, 2951448035u, 1526964748u},
+        {XEditWalker::create, 1245001824u, 535171876u, 3957028010u, 2596469803u},
+        {XEditWalker::create, 2533595453u, 407610332u, 1585990567u, 1727936083u},
+        {XEditWalker::create, 3241468839u, 1591980054u, 1841098583u, 3960819548u},
+        {XEditWalker::create, 2868763470u, 454463511u, 2469916921u, 1611352401u},
+        {XEditWalker::remove, 2254440654u, 1858449950u, 3407497241u, 3725439601u},
+        {XEditWalker::cut, 1872913637u, 3293151297u, 983198841u, 3954081602u},
+        {XEditWalker::create, 1444305198u, 1926101374u, 1843200425u, 3608862171u},
+        {XEditWalker::create, 3209008969u, 2340997263u, 3810633106u, 4259426408u},
+        {XEditWalker::remove, 1179675810u, 1218844014u, 3180467419u, 3288936935u},
+        {XEditWalker::create, 347546397u, 698023158u, 283463037u, 2338351644u},
+        {XEditWalker::group, 603745055u, 3783004936u, 853462697u, 784904907u},
+        {XEditWalker::cut, 1408092001u, 4158412091u, 1494528103u, 1898202636u},
+        {XEditWalker::undo, 1754715248u, 1194853175u, 3814365886u, 2924140949u},
+        {XEditWalker::ungroup, 1284384979u, 3943669437u, 3161596193u, 3086259705u},
+        {XEditWalker::create, 893769213u, 2103559108u, 1992406870u, 799276839u},
+        {XEditWalker::connect, 1050066880u, 2594275849u, 3090258826u, 2087573033u},
+        {XEditWalker::paste, 4189470734u, 1682808177u, 414945433u, 1575348889u},
+        {XEditWalker::paste, 3563600509u, 1827917856u, 3033549003u, 1136419680u},
+        {XEditWalker::create, 2730404501u, 593321100u, 1030765112u, 2069606062u},
+        {XEditWalker::connect, 3337356155u, 769823798u, 903576964u, 136624250u},
+        {XEditWalker::create, 4219453654u, 3450830640u, 2981074974u, 1717198428u},
+        {XEditWalker::cut, 1346173496u, 3383309285u, 319022881u, 3693367430u},
+        {XEditWalker::connect, 767053800u, 858271814u, 1618037209u, 887896815u},
+        {XEditWalker::connect, 1015195971u, 498088919u, 3826025196u, 3077181173u},
+        {XEditWalker::create, 2991144449u, 2283281380u, 792180306u, 711606577u},
+        {XEditWalker::group, 3395815443u, 378460194u, 2122569547u, 2253158648u},
+        {XEditWalker::order, 3399161567u, 328199181u, 3506947424u, 2712324322u},
+        {XEditWalker::group, 2327662776u, 813785657u, 1512348683u, 1911673194u},
+        {XEditWalker::resize, 896594189u, 3480560081u, 923651184u, 4283109852u},
+        {XEditWalker::paste, 2371876321u, 1153380956u, 1474241574u, 894219850u},
+        {XEditWalker::create, 846279142u, 1441219121u, 1958606057u, 2491587912u},
+        {XEditWalker::create, 537780757u, 1701660026u, 2259673705u, 2359995966u},
+        {XEditWalker::group, 494499933u, 1975663257u, 4251086045u, 2598499272u},
+        {XEditWalker::connect, 2669707569u, 512377837u, 2030299918u, 3021602512u},
+    },
 };
 }  // namespace
 
 TEST(EditWalk, RandomUserActionsKeepTheDocumentSound)
 {
     const unsigned seed = unsigned(Setting("QUOREL_WALK_SEED", 1));
-    const size_t steps = Setting("QUOREL_WALK_STEPS", 1500);
+    const size_t steps = Setting("QUOREL_WALK_STEPS", 5000);
     std::mt19937 random(seed);
     std::vector<Action> actions;
     actions.reserve(steps);
