@@ -22,6 +22,7 @@
 #include "editing/XFakeView.h"
 #include "figures/XDrawing.h"
 #include "figures/XFigFactory.h"
+#include "figures/XLayer.h"
 #include "figures/XGeomState.h"
 #include "figures/kinds/XArrowHead.h"
 #include "figures/kinds/XEdgeFig.h"
@@ -240,6 +241,24 @@ TEST_F(EditUndo, AnUndoneConnectionLetsGoOfItsShapesAndRedoAttachesItAsItWas)
     EXPECT_EQ(edge->GetEndFig(), shapes[3]);
     EXPECT_TRUE(shapes[2]->GetEdges().Contains(edge));
     EXPECT_TRUE(SameBytes(Written(*project), after));
+}
+
+TEST_F(EditUndo, TheStoredDocumentKeepsTheNewStackingOrder)
+{
+    Select({shapes[0]});
+    ASSERT_TRUE(XEditActions::Order(*controller, XCmdOrder::toFront));
+    const std::string bytes = Written(*project);
+    XBuffer buffer(XByteArray(bytes.data(), int(bytes.size())));
+    buffer.Open(XIODevice::ReadOnly);
+    XDataInputStream in(&buffer);
+    XProject read;
+    XString error;
+    ASSERT_TRUE(read.Read(in, error));
+    const XList<XFig*>& figs = read.GetPage(0)->GetDrawing()->GetCurrentLayer()->GetFigs();
+    ASSERT_EQ(figs.Count(), controller->GetFigs().Count());
+    const XFig* top = figs.GetTail()->item;
+    EXPECT_EQ(top->GetType(), shapes[0]->GetType());
+    EXPECT_EQ(top->GetRect(), shapes[0]->GetRect());
 }
 
 TEST_F(EditUndo, EveryPropertyChangeUndoesToTheSameBytes)
