@@ -10,6 +10,7 @@
 #include "editing/XSelectionListener.h"
 #include "figures/XDrawing.h"
 #include "figures/XFig.h"
+#include "figures/kinds/XGroupFig.h"
 #include "render/XPainter.h"
 #include "text/XTextTable.h"
 
@@ -348,7 +349,35 @@ void XSelection::OnMouseDoubleClick(XMouseEvent& event)
     ForEachHandles([&](XFigHandles* set) { set->OnMouseDoubleClick(event); });
 }
 
+namespace
+{
+
+// Whether `member` is `fig` or inside it at any depth.
+bool Holds(const XFig* fig, const XFig* member)
+{
+    if (fig == member) {
+        return true;
+    }
+    if (!fig->IsKindOf(XGroupFig::ClassInfo())) {
+        return false;
+    }
+    for (const XFig* child : static_cast<const XGroupFig*>(fig)->GetChildren()) {
+        if (Holds(child, member)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 void XSelection::OnFigRemoved(XFig* fig)
 {
-    Deselect(fig);
+    // A selected member of a group that leaves goes with it: the step that took the group may be dropped from
+    // the history, and the member die with it.
+    for (XFig* selected : GetFigs()) {
+        if (Holds(fig, selected)) {
+            Deselect(selected);
+        }
+    }
 }

@@ -95,7 +95,7 @@ public:
     void OnMouseLeave(XMouseEvent& event) override;
     void OnMouseDoubleClick(XMouseEvent& event) override;
 
-    // A figure left the page: it is deselected before it can die.
+    // A figure left the page: it is deselected, and so is any selected member of it, before they can die.
     void OnFigRemoved(XFig* fig) override;
 
     // The handle set a figure gets: its own (CreateModifier), line handles for point-based figures, else box

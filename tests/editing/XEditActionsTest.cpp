@@ -298,3 +298,15 @@ TEST_F(EditActions, AnOrderCommandMovesAGroupForItsSelectedMember)
     history.Undo();
     EXPECT_EQ(Order(), "CDEG");
 }
+
+// A member left selected after its group went would die with the step once that is dropped from the history.
+TEST_F(EditActions, AGroupThatLeavesThePageTakesItsSelectedMemberOutOfTheSelection)
+{
+    AddFive();
+    SelectLetters("AB");
+    ASSERT_TRUE(XEditActions::Group(controller));
+    SelectLetters("A");
+    ASSERT_EQ(selection().GetFirstFig(), figs[0]);
+    ASSERT_TRUE(XEditActions::Delete(controller));
+    EXPECT_EQ(selection().GetCount(), 0);
+}
