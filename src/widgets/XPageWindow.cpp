@@ -133,7 +133,6 @@ void XPageWindow::ApplyZoom(double value, const XPoint& scroll)
         previousZoom = zoom;
     }
     zoom = value;
-    canvas->SetZoom(zoom);
     const XPage::Geometry g = page->GetGeometry();
     const wxSize client = canvas->GetClientSize();
     const auto clamp = [](double position, int range, int visible) {
@@ -146,6 +145,8 @@ void XPageWindow::ApplyZoom(double value, const XPoint& scroll)
     // given: the range is set at the start, where every range reaches, and the view scrolled in it after.
     ShowGeometry(0, 0);
     Scroll(x, y);
+    // Last, so that a text editor open on the canvas is placed for the new zoom at the new position.
+    canvas->SetZoom(zoom);
     RememberScroll();
     for (wxWindow* part : {static_cast<wxWindow*>(canvas), static_cast<wxWindow*>(horizontalRuler),
                            static_cast<wxWindow*>(verticalRuler)}) {

@@ -1,6 +1,6 @@
 // The zoom of a page window through the real main frame: Ctrl+wheel about the pointer, the zoom box's entries and
-// typed values, the zoom keys, clicks and drags at a zoom, handles that keep their screen size, and a zoom that
-// stays out of the document.
+// typed values, the zoom keys, clicks and drags at a zoom, handles that keep their screen size, a text editor that
+// follows the zoom, and a zoom that stays out of the document.
 #include "GuiTestSupport.h"
 
 #include "app/XCommandIds.h"
@@ -11,6 +11,7 @@
 #include "editing/XCanvasController.h"
 #include "editing/XEditContext.h"
 #include "editing/XSelection.h"
+#include "editing/XTextEditGeometry.h"
 #include "editing/XViewTransform.h"
 #include "figures/XFig.h"
 #include "figures/XFigFactory.h"
@@ -18,6 +19,7 @@
 #include "widgets/XFolderWindow.h"
 #include "widgets/XPageWindow.h"
 #include "widgets/XRulerCtrl.h"
+#include "widgets/XTextEditor.h"
 
 #include <gtest/gtest.h>
 #include <wx/combobox.h>
@@ -372,4 +374,26 @@ TEST_F(ZoomView, EachPageWindowKeepsItsOwnZoomAndNoneOfItReachesTheDocument)
     EXPECT_EQ(modified, project->IsModified());
     EXPECT_DOUBLE_EQ(1.5, second->GetZoom());
     EXPECT_DOUBLE_EQ(0.5, page->GetZoom());
+}
+
+TEST_F(ZoomView, AnOpenTextEditorFollowsTheZoomInPlaceAndFontSize)
+{
+    const XPage::Geometry g = page->GetPage()->GetGeometry();
+    XFig* fig = AddRect(g.originX + 80, g.originY + 60, 160, 60);
+    fig->SetText("Zoomed");
+    ASSERT_TRUE(controller->BeginTextEdit(fig));
+    XTextEditor* editor = canvas->GetTextEditor();
+    ASSERT_NE(nullptr, editor);
+    const double fullScaleFont = editor->GetFont().GetFractionalPointSize();
+    for (double zoom : {2.0, 0.5, 1.0}) {
+        SCOPED_TRACE(zoom);
+        page->SetZoomAbout(zoom, canvas->ScreenToClient(Screen(g.originX + 160, g.originY + 90)));
+        const XRect box = XTextEditGeometry::Place(*fig, fig->GetText(), View());
+        const wxRect placed = editor->GetRect();
+        EXPECT_NEAR(box.x, placed.x, 1.0);
+        EXPECT_NEAR(box.y, placed.y, 1.0);
+        EXPECT_NEAR(box.width, placed.width, 2.0);
+        EXPECT_NEAR(fullScaleFont * zoom, editor->GetFont().GetFractionalPointSize(), 0.5);
+    }
+    controller->CancelTextEdit();
 }
