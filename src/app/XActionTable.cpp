@@ -55,7 +55,7 @@ const std::vector<XAction>& XActionTable::All()
         {Ids::idToolEllipse, "tool.ellipse", Kind::radio, Rule::documentOpen, drawingTool},
         {Ids::idToolLine, "tool.line", Kind::radio, Rule::documentOpen, drawingTool},
         {Ids::idToolRotate, "menu.rotate", Kind::radio, Rule::documentOpen, drawingTool},
-        {Ids::idZoom, nullptr, Kind::comboBox, Rule::none, nothing},
+        {Ids::idZoom, nullptr, Kind::comboBox, Rule::none, &XMainFrame::OnZoom},
         {Ids::idHelpContents, "help.contents", Kind::normal, Rule::none, nothing},
         {Ids::idFontFace, nullptr, Kind::comboBox, Rule::styleBox, &XMainFrame::OnFontFace},
         {Ids::idFontSize, nullptr, Kind::comboBox, Rule::styleBox, &XMainFrame::OnFontSize},
@@ -78,6 +78,9 @@ const std::vector<XAction>& XActionTable::All()
         {Ids::idShadow, "shadow.show", Kind::check, Rule::shadow, shadowOrLock},
         {Ids::idClose, "menu.close", Kind::normal, Rule::documentOpen, &XMainFrame::OnCloseDocument},
         {Ids::idExport, "menu.export", Kind::normal, Rule::documentOpen, &XMainFrame::OnExport},
+        {Ids::idZoomIn, "menu.zoomin", Kind::normal, Rule::documentOpen, &XMainFrame::OnZoom},
+        {Ids::idZoomOut, "menu.zoomout", Kind::normal, Rule::documentOpen, &XMainFrame::OnZoom},
+        {Ids::idZoomActual, "menu.zoomactual", Kind::normal, Rule::documentOpen, &XMainFrame::OnZoom},
     };
     return actions;
 }

@@ -70,5 +70,8 @@ public:
         // 86 .. 89 are the page tabs' context menu (XFolderWindow).
         idClose = 90,
         idExport = 91,
+        idZoomIn = 92,
+        idZoomOut = 93,
+        idZoomActual = 94,
     };
 };

@@ -144,6 +144,7 @@ XMainFrame::XMainFrame(wxWindow* parent, wxWindowID id, const wxString& title,
     Bind(wxEVT_CLOSE_WINDOW, &XMainFrame::OnClose, this);
     Bind(XEVT_SELECTION_CHANGED, &XMainFrame::OnSelectionChanged, this);
     BindCommands();
+    zoom.Attach();
     ShowDocumentState();
 }
 
@@ -682,6 +683,11 @@ void XMainFrame::SyncStyleControls()
 {
     const XFig* source = StyleSource();
     styleToolBar->ShowFont(source != nullptr ? source->GetFont() : XEditContext::Get().GetDefaultFont());
+}
+
+void XMainFrame::OnZoom(wxCommandEvent& event)
+{
+    zoom.OnCommand(event);
 }
 
 void XMainFrame::OnSelectionChanged(wxCommandEvent& event)

@@ -9,6 +9,7 @@
 #include "app/XCommandRules.h"
 #include "app/XDocumentFiles.h"
 #include "app/XPrintCommands.h"
+#include "app/XZoomCommands.h"
 #include "editing/XHistoryListener.h"
 #include "editing/XStatusHandler.h"
 
@@ -141,6 +142,8 @@ private:
     void OnColourPicked(wxCommandEvent& event);
     void OnLineItem(wxCommandEvent& event);
     void OnSelectionChanged(wxCommandEvent& event);
+    // The zoom box and the View menu's zoom commands.
+    void OnZoom(wxCommandEvent& event);
     void CreateStylePopups();
     // Shown once the toolbar's press handler has returned, under the tool.
     void OpenColourPicker(int toolId);
@@ -177,4 +180,5 @@ private:
     std::vector<XProject*> documents;       // owned; each shown by one folder window of the notebook
     XDocumentFiles documentFiles{*this};
     XPrintCommands printing{*this};
+    XZoomCommands zoom{*this};
 };

@@ -42,6 +42,10 @@ const MenuLayout menus[] = {
          Ids::idGroup, Ids::idUngroup, separator,
          Ids::idBringToTop, Ids::idSendToBottom, Ids::idBringForward, Ids::idSendBackward,
      }},
+    {"menu.view.title",
+     {
+         Ids::idZoomIn, Ids::idZoomOut, Ids::idZoomActual,
+     }},
     {"menu.help.title",
      {
          Ids::idAbout,

@@ -36,7 +36,7 @@ wxControl* XMainToolBar::CreateBox(int id)
 {
     const wxString zooms[] = {"400%", "200%", "150%", "100%", "75%", "50%", "Last", "Width", "Page"};
     zoomBox = new wxComboBox(this, id, "100%", wxDefaultPosition, wxSize(zoomBoxWidth, -1), WXSIZEOF(zooms), zooms,
-                             wxCB_DROPDOWN, wxDefaultValidator, "comboBox");
+                             wxCB_DROPDOWN | wxTE_PROCESS_ENTER, wxDefaultValidator, "comboBox");
     FitComboBox(zoomBox, zoomBoxWidth);
     return zoomBox;
 }

@@ -14,7 +14,7 @@ public:
 
     explicit XMainToolBar(wxWindow* parent);
 
-    // An editable list of zoom factors that changes nothing.
+    // An editable list of zoom factors; XZoomCommands acts on it.
     wxComboBox* GetZoomBox() const { return zoomBox; }
 
 private:

@@ -68,22 +68,23 @@ XPoint XBoxHandles::GetHandlePoint(int index) const
     }
 }
 
-bool XBoxHandles::IsHandleShown(int index) const
+bool XBoxHandles::IsHandleShown(int index, double pixel) const
 {
     const XRect r = fig->GetRect();
     switch (index) {
     case LeftMiddle:
-    case RightMiddle: return r.height > middleHandleMinSide;
+    case RightMiddle: return r.height > middleHandleMinSide * pixel;
     case BottomMiddle:
-    case TopMiddle: return r.width > middleHandleMinSide;
+    case TopMiddle: return r.width > middleHandleMinSide * pixel;
     default: return index >= 0 && index < resizeHandleCount;
     }
 }
 
-XRect XBoxHandles::GetCentreMark() const
+XRect XBoxHandles::GetCentreMark(double pixel) const
 {
     const XPoint c = fig->GetCenter();
-    return XRect(c.x - centreMarkSize / 2, c.y - centreMarkSize / 2, centreMarkSize, centreMarkSize);
+    const double side = centreMarkSize * pixel;
+    return XRect(c.x - side / 2, c.y - side / 2, side, side);
 }
 
 double XBoxHandles::AngleAround(double px, double py, double cx, double cy)
@@ -106,10 +107,12 @@ void XBoxHandles::Paint(XPainter& painter)
 {
     const XColour& colour = MarkColour();
     const XRect r = fig->GetRect();
+    const double pixel = PaintPixel(painter);
     painter.SetAntialias(XEditContext::Get().GetDefaultAntialias());
     painter.SetTransform(fig->GetFullTransform());
 
     XPen outline(pen);
+    outline.SetWidth(pen.GetWidth() * pixel);
     outline.SetColour(colour);
     outline.SetStyle(XPen::Dot);
     painter.SetPen(outline);
@@ -119,6 +122,7 @@ void XBoxHandles::Paint(XPainter& painter)
     painter.DrawRectangle(r.x, r.y, r.width, r.height);
 
     XPen solid(pen);
+    solid.SetWidth(outline.GetWidth());
     solid.SetColour(XColour::Black());
     painter.SetPen(solid);
     XFill marks(fill);
@@ -127,17 +131,17 @@ void XBoxHandles::Paint(XPainter& painter)
     painter.SetFill(marks);
     const bool rotate = IsRotateMode();
     if (rotate) {
-        const XRect c = GetCentreMark();
+        const XRect c = GetCentreMark(pixel);
         const XPoint centre = fig->GetCenter();
         painter.DrawEllipse(c.x, c.y, c.width, c.height);
-        painter.DrawLine(centre.x, centre.y - 1, centre.x, centre.y + 1);
-        painter.DrawLine(centre.x - 1, centre.y, centre.x + 1, centre.y);
+        painter.DrawLine(centre.x, centre.y - pixel, centre.x, centre.y + pixel);
+        painter.DrawLine(centre.x - pixel, centre.y, centre.x + pixel, centre.y);
     }
     for (int i = 0; i < resizeHandleCount; ++i) {
-        if (!IsHandleShown(i)) {
+        if (!IsHandleShown(i, pixel)) {
             continue;
         }
-        const XRect square = HandleSquare(GetHandlePoint(i).x, GetHandlePoint(i).y);
+        const XRect square = HandleSquare(GetHandlePoint(i).x, GetHandlePoint(i).y, pixel);
         if (rotate && IsCorner(i)) {
             painter.DrawEllipse(square.x, square.y, square.width, square.height);
         } else {
@@ -152,8 +156,9 @@ void XBoxHandles::Paint(XPainter& painter)
         painter.SetFill(diamonds);
         for (int i = 0; i < count; ++i) {
             const XPoint p = fig->GetControlHandle(i);
-            const XPoint corners[4] = {XPoint(p.x, p.y - halfHandle), XPoint(p.x + halfHandle, p.y),
-                                       XPoint(p.x, p.y + halfHandle), XPoint(p.x - halfHandle, p.y)};
+            const double half = halfHandle * pixel;
+            const XPoint corners[4] = {XPoint(p.x, p.y - half), XPoint(p.x + half, p.y), XPoint(p.x, p.y + half),
+                                       XPoint(p.x - half, p.y)};
             painter.DrawPolygon(4, corners, 0, 0, XPainter::FillRuleWinding);
         }
     }
@@ -163,10 +168,11 @@ void XBoxHandles::HitInfo(double x, double y, XHitInfo& out)
 {
     const XPoint p = ToFigure(x, y);
     const bool rotate = IsRotateMode();
+    const double pixel = HitPixel();
     if (fig->CanModify()) {
         for (int i = 0; i < fig->GetControlHandleCount(); ++i) {
             const XPoint c = fig->GetControlHandle(i);
-            if (HandleSquare(c.x, c.y).Contains(p.x, p.y)) {
+            if (HandleSquare(c.x, c.y, pixel).Contains(p.x, p.y)) {
                 out.handle = XHitInfo::ControlHandle;
                 out.part = i;
                 out.cursorId = XCanvasCursors::CrossHair;
@@ -176,7 +182,7 @@ void XBoxHandles::HitInfo(double x, double y, XHitInfo& out)
         }
         for (int index : hitOrder) {
             const XPoint h = GetHandlePoint(index);
-            if (!IsHandleShown(index) || !HandleSquare(h.x, h.y).Contains(p.x, p.y)) {
+            if (!IsHandleShown(index, pixel) || !HandleSquare(h.x, h.y, pixel).Contains(p.x, p.y)) {
                 continue;
             }
             const bool turns = rotate && IsCorner(index);
@@ -185,7 +191,7 @@ void XBoxHandles::HitInfo(double x, double y, XHitInfo& out)
             out.statusText = TextWithName(turns ? "sel.drag.rotate" : "sel.drag.modify", fig);
             return;
         }
-        if (rotate && GetCentreMark().Contains(p.x, p.y)) {
+        if (rotate && GetCentreMark(pixel).Contains(p.x, p.y)) {
             out.handle = XHitInfo::RotationCentre;
             out.cursorId = XCanvasCursors::RotationCentre;
             out.statusText = XString(XTextTable::Core("sel.drag.move"));

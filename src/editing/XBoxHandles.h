@@ -21,8 +21,9 @@ public:
         TopMiddle = 7,
         resizeHandleCount = 8,
     };
-    // A middle handle shows only on a side longer than two handles.
+    // A middle handle shows only on a side longer on screen than two handles.
     static constexpr double middleHandleMinSide = 2 * handleSize;
+    // Screen pixels, as the handles.
     static constexpr double centreMarkSize = 8.0;
 
     explicit XBoxHandles(XFig* fig);
@@ -31,11 +32,12 @@ public:
     void HitInfo(double x, double y, XHitInfo& out) override;
     void Drag(double x1, double y1, double x2, double y2, const XHitInfo& info) override;
 
-    // Where resize handle `index` sits (figure coordinates) and whether it is shown.
+    // Where resize handle `index` sits (figure coordinates) and whether it is shown, `pixel` being the page size
+    // of one screen pixel.
     XPoint GetHandlePoint(int index) const;
-    bool IsHandleShown(int index) const;
+    bool IsHandleShown(int index, double pixel = 1.0) const;
     // The square of the rotation centre mark.
-    XRect GetCentreMark() const;
+    XRect GetCentreMark(double pixel = 1.0) const;
     // The angle of (px, py) around (cx, cy) in degrees, 0 to the right, growing clockwise on the screen, in
     // [0, 360).
     static double AngleAround(double px, double py, double cx, double cy);

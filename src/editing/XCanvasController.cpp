@@ -16,6 +16,7 @@
 #include "editing/XToolStack.h"
 #include "figures/XDrawing.h"
 #include "figures/XFig.h"
+#include "figures/XFigDefaults.h"
 #include "figures/XMouseEvent.h"
 #include "figures/kinds/XGroupFig.h"
 #include "render/XBufferedPainter.h"
@@ -133,13 +134,14 @@ void XCanvasController::Refresh(const XRect& area)
     if (view == nullptr) {
         return;
     }
-    int scrollX = 0;
-    int scrollY = 0;
-    view->GetScrollPosition(scrollX, scrollY);
-    const double left = std::floor(area.x) - 1 - scrollX;
-    const double top = std::floor(area.y) - 1 - scrollY;
-    const double right = std::ceil(area.GetRight()) + 1 - scrollX;
-    const double bottom = std::ceil(area.GetBottom()) + 1 - scrollY;
+    const XViewTransform transform = GetViewTransform();
+    const XRect shown = transform.ToScreen(area);
+    // figMargin holds the screen-sized marks at full scale and above; below it they reach farther in page units.
+    const double grow = 1 + std::fmax(0.0, figMargin - transform.ToScreenLength(figMargin));
+    const double left = std::floor(shown.x) - grow;
+    const double top = std::floor(shown.y) - grow;
+    const double right = std::ceil(shown.GetRight()) + grow;
+    const double bottom = std::ceil(shown.GetBottom()) + grow;
     // A figure far off the page (or with a damaged box) is clamped to what a window can show at all.
     constexpr double limit = 1 << 24;
     const auto clamp = [](double v) { return std::isfinite(v) ? std::fmax(-limit, std::fmin(limit, v)) : 0.0; };
@@ -189,18 +191,18 @@ void XCanvasController::PaintWindow(wxDC& dc)
 
 void XCanvasController::PaintContent(XPainter& painter)
 {
-    int scrollX = 0;
-    int scrollY = 0;
     int width = 0;
     int height = 0;
     if (view != nullptr) {
-        view->GetScrollPosition(scrollX, scrollY);
         view->GetVisibleSize(width, height);
     }
-    // The clip box is set in window pixels before the origin moves; read back, it is in
-    // canvas coordinates. Nothing is cleared first: the page layer covers the visible area.
+    const XViewTransform transform = GetViewTransform();
+    // The clip box is set in window pixels before the origin moves and the scale applies; read back, it is in
+    // page units. Nothing is cleared first: the page layer covers the visible area.
     painter.SetClipRect(XRect(0, 0, width, height));
-    painter.SetLogicalOrigin(scrollX, scrollY);
+    const XPoint origin = transform.ToPage(XPoint(0, 0));
+    painter.SetLogicalOrigin(origin.x, origin.y);
+    painter.SetViewScale(transform.GetZoom());
     drawing->Paint(painter);
     tools->Paint(painter);
     selection->PaintHandles(painter);
@@ -365,15 +367,25 @@ void XCanvasController::OnHistoryChanged(XCmdManager& changed, Change change)
     }
 }
 
+XViewTransform XCanvasController::GetViewTransform() const
+{
+    if (view == nullptr) {
+        return XViewTransform();
+    }
+    int x = 0;
+    int y = 0;
+    view->GetScrollPosition(x, y);
+    return XViewTransform(view->GetZoom(), x, y);
+}
+
 void XCanvasController::ToCanvas(XMouseEvent& event) const
 {
-    if (view != nullptr) {
-        int x = 0;
-        int y = 0;
-        view->GetScrollPosition(x, y);
-        event.x += x;
-        event.y += y;
-    }
+    const XViewTransform transform = GetViewTransform();
+    const XPoint p = transform.ToPage(XPoint(event.x, event.y));
+    event.x = p.x;
+    event.y = p.y;
+    // Every hit test of this event (figures, ports, lines, handles) measures its screen-sized parts by this view.
+    XFigDefaults::Instance().SetViewScale(transform.GetZoom());
 }
 
 void XCanvasController::TrackHover(XMouseEvent& event)

@@ -9,6 +9,7 @@
 #include "core/XRect.h"
 #include "core/XString.h"
 #include "editing/XHistoryListener.h"
+#include "editing/XViewTransform.h"
 #include "figures/XMouseListener.h"
 
 class wxDC;
@@ -40,8 +41,8 @@ public:
     // controller and listening to the history first.
     ~XCanvasController() override;
 
-    // Entry points for the view: the event arrives in client pixels and reaches the tools in canvas
-    // coordinates (client position plus scroll position). The view holds the pointer from a press to the
+    // Entry points for the view: the event arrives in client pixels and reaches the tools in page units
+    // (through the view transform), with the figure defaults' view scale set to the view's zoom for hit tests. The view holds the pointer from a press to the
     // release, so tools keep receiving it while the button is down, even outside the view.
     void OnMouseDown(XMouseEvent& event) override;
     void OnMouseUp(XMouseEvent& event) override;
@@ -57,6 +58,8 @@ public:
     XToolStack* GetTools() const { return tools; }
     XCmdManager* GetHistory() const { return history; }
     XFig* GetHoverFig() const { return hoverFig; }
+    // The view's zoom and scroll position; full scale and unscrolled without a view.
+    XViewTransform GetViewTransform() const;
 
     // Shows cursor `id` (XCanvasCursors) in the view unless the cursor is locked.
     void SetCursor(int id);
@@ -66,7 +69,8 @@ public:
 
     // Asks for a full repaint of the visible canvas and has it done at once.
     void Refresh();
-    // Repaints only `area` (canvas coordinates), grown by a pixel for antialiased edges.
+    // Repaints only `area` (page units), grown by a pixel for antialiased edges and, below full scale, by as much
+    // as figMargin falls short of the screen-sized marks.
     void Refresh(const XRect& area);
     // Repaints the area the figure paints (FigArea); nothing for null.
     void RefreshFig(XFig* fig);
@@ -127,7 +131,7 @@ public:
     void OnHistoryChanged(XCmdManager& changed, Change change) override;
 
 private:
-    // Client pixels to canvas coordinates.
+    // Client pixels to page units.
     void ToCanvas(XMouseEvent& event) const;
     // Sends leave and enter to the figures the pointer leaves and enters, repainting when either happens.
     void TrackHover(XMouseEvent& event);

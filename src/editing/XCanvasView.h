@@ -1,5 +1,5 @@
-// What a canvas controller needs of the window that shows its page: repainting, where the page is scrolled to,
-// how much of it is visible, the pointer's cursor and tooltip, and holding the pointer while a button is down.
+// What a canvas controller needs of the window that shows its page: repainting, where the page is scrolled to
+// and how far it is zoomed, how much of it is visible, the pointer's cursor and tooltip, and holding the pointer while a button is down.
 // The canvas window implements it; tests of the controller, the tool stack and the tools use a plain stand-in,
 // so that editing runs without a window.
 #pragma once
@@ -18,8 +18,10 @@ public:
     // Has only the client-pixel area (x, y, width, height) painted again before this returns; painting still
     // happens in the view's paint handler.
     virtual void RepaintArea(int x, int y, int width, int height) = 0;
-    // The scroll position in whole pixels (the canvas coordinates of the visible top-left corner).
+    // The scroll position in whole pixels (the zoomed page's coordinates of the visible top-left corner).
     virtual void GetScrollPosition(int& x, int& y) const = 0;
+    // Screen pixels per page unit; full scale unless the view zooms.
+    virtual double GetZoom() const { return 1.0; }
     // The size of the visible area in pixels.
     virtual void GetVisibleSize(int& width, int& height) const = 0;
     // Shows cursor `id` of XCanvasCursors.

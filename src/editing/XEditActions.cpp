@@ -72,16 +72,14 @@ bool XEditActions::Paste(XCanvasController& controller)
     if (layer == nullptr) {
         return false;
     }
-    int scrollX = 0;
-    int scrollY = 0;
     int width = 0;
     int height = 0;
     if (XCanvasView* view = controller.GetView()) {
-        view->GetScrollPosition(scrollX, scrollY);
         view->GetVisibleSize(width, height);
     }
+    const XPoint centre = controller.GetViewTransform().ToPage(XPoint(width / 2.0, height / 2.0));
     XList<XFig*> figs;
-    if (!XClipboard::Paste(scrollX + width / 2.0, scrollY + height / 2.0, figs)) {
+    if (!XClipboard::Paste(centre.x, centre.y, figs)) {
         return false;
     }
     Run(controller, new XCmdPaste(layer, figs));

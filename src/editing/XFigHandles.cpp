@@ -2,7 +2,9 @@
 
 #include "editing/XCmdModify.h"
 #include "figures/XFig.h"
+#include "figures/XFigDefaults.h"
 #include "figures/XGeomState.h"
+#include "render/XPainter.h"
 
 XFigHandles::XFigHandles(XFig* fig)
     : fig(fig),
@@ -121,7 +123,17 @@ const XColour& XFigHandles::MarkColour() const
     return fig->IsLocked() ? locked : marks;
 }
 
-XRect XFigHandles::HandleSquare(double px, double py)
+XRect XFigHandles::HandleSquare(double px, double py, double pixel)
 {
-    return XRect(px - halfHandle, py - halfHandle, handleSize, handleSize);
+    return XRect(px - halfHandle * pixel, py - halfHandle * pixel, handleSize * pixel, handleSize * pixel);
+}
+
+double XFigHandles::HitPixel()
+{
+    return XFigDefaults::Instance().ScreenToPage(1.0);
+}
+
+double XFigHandles::PaintPixel(const XPainter& painter)
+{
+    return 1.0 / painter.GetViewScale();
 }

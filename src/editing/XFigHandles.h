@@ -22,7 +22,7 @@ class XPainter;
 class XFigHandles : public XMouseListener
 {
 public:
-    // Side of a handle square in page units.
+    // Side of a handle square in screen pixels: the marks keep their screen size at every zoom.
     static constexpr double handleSize = 7.0;
     static constexpr double halfHandle = handleSize / 2;
     // How far the marks may reach beyond the figure's box.
@@ -77,8 +77,11 @@ protected:
     virtual bool IsOnHandle(double x, double y) = 0;
     // Pen and fill of the marks, grey for a locked figure.
     const XColour& MarkColour() const;
-    // The square handle around (px, py).
-    static XRect HandleSquare(double px, double py);
+    // The square handle around (px, py), `pixel` being the page size of one screen pixel.
+    static XRect HandleSquare(double px, double py, double pixel);
+    // The page size of one screen pixel in the view whose pointer is being hit-tested, and in the one painted.
+    static double HitPixel();
+    static double PaintPixel(const XPainter& painter);
 
     XFig* fig;                // not owned; the selection deletes this set before the figure leaves the page
     XMatrix savedTransform;   // the figure's own transform at the last press: rotations restart from it

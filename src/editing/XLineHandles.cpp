@@ -20,9 +20,11 @@ void XLineHandles::Paint(XPainter& painter)
         return;
     }
     // The squares keep their size and stay upright whatever the figure's transform: only the points move.
+    const double pixel = PaintPixel(painter);
     painter.SetAntialias(XEditContext::Get().GetDefaultAntialias());
     painter.SetTransform(XMatrix());
     XPen outline(pen);
+    outline.SetWidth(pen.GetWidth() * pixel);
     outline.SetColour(XColour::Black());
     painter.SetPen(outline);
     XFill marks(fill);
@@ -31,7 +33,7 @@ void XLineHandles::Paint(XPainter& painter)
     painter.SetFill(marks);
     for (int i = 0; i < count; ++i) {
         const XPoint p = GetHandlePoint(i);
-        const XRect square = HandleSquare(p.x, p.y);
+        const XRect square = HandleSquare(p.x, p.y, pixel);
         painter.DrawRectangle(square.x, square.y, square.width, square.height);
     }
     if (activePoint >= 0 && activePoint < count) {
@@ -39,12 +41,14 @@ void XLineHandles::Paint(XPainter& painter)
         XFill none(fill);
         none.SetType(XFill::None);
         painter.SetFill(none);
-        painter.DrawRectangle(p.x - activeFrameSize / 2, p.y - activeFrameSize / 2, activeFrameSize, activeFrameSize);
+        const double frame = activeFrameSize * pixel;
+        painter.DrawRectangle(p.x - frame / 2, p.y - frame / 2, frame, frame);
     }
+    const double cross = endCrossHalf * pixel;
     for (const int end : {0, count - 1}) {
         const XPoint p = GetHandlePoint(end);
-        painter.DrawLine(p.x - endCrossHalf, p.y - endCrossHalf, p.x + endCrossHalf, p.y + endCrossHalf);
-        painter.DrawLine(p.x - endCrossHalf, p.y + endCrossHalf, p.x + endCrossHalf, p.y - endCrossHalf);
+        painter.DrawLine(p.x - cross, p.y - cross, p.x + cross, p.y + cross);
+        painter.DrawLine(p.x - cross, p.y + cross, p.x + cross, p.y - cross);
     }
 }
 
@@ -54,9 +58,10 @@ int XLineHandles::PointAt(double x, double y) const
     if (count <= 0) {
         return -1;
     }
+    const double pixel = HitPixel();
     const auto hits = [&](int index) {
         const XPoint p = GetHandlePoint(index);
-        return HandleSquare(p.x, p.y).Contains(x, y);
+        return HandleSquare(p.x, p.y, pixel).Contains(x, y);
     };
     if (hits(0)) {
         return 0;

@@ -9,7 +9,7 @@
 class XLineHandles : public XFigHandles
 {
 public:
-    // Side of the frame around the active point.
+    // Side of the frame around the active point, in screen pixels as the handles.
     static constexpr double activeFrameSize = handleSize + 4;
     // Half the length of the diagonals of the end crosses.
     static constexpr double endCrossHalf = 1.5;

@@ -40,7 +40,10 @@ void XSelectTool::Paint(XPainter& painter)
     if (!banding) {
         return;
     }
-    painter.SetPen(XPen::Default());
+    // The outline keeps its screen width at every zoom.
+    XPen outline(XPen::Default());
+    outline.SetWidth(outline.GetWidth() / painter.GetViewScale());
+    painter.SetPen(outline);
     painter.SetFill(XFill(XColour::White(), XColour::Black(), XFill::None));
     painter.SetAntialias(bandAntialias);
     painter.DrawRectangle(band.x, band.y, band.width, band.height);

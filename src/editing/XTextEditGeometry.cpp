@@ -39,7 +39,7 @@ bool XTextEditGeometry::Wraps(const XFig& fig)
     return !fig.IsKindOf(XTextFig::ClassInfo()) || !static_cast<const XTextFig&>(fig).IsAutoSize();
 }
 
-XRect XTextEditGeometry::Place(const XFig& fig, const XString& text, int scrollX, int scrollY)
+XRect XTextEditGeometry::Place(const XFig& fig, const XString& text, const XViewTransform& view)
 {
     XTextLayout layout;
     LayOut(fig, text, layout);
@@ -63,7 +63,7 @@ XRect XTextEditGeometry::Place(const XFig& fig, const XString& text, int scrollX
     // The editor is an upright window: it follows where the transform takes the middle of the text rectangle.
     const XPoint middle(r.x + r.width / 2, r.y + r.height / 2);
     const XPoint moved = fig.GetFullTransform().TransformPoint(middle);
-    return XRect(x + moved.x - middle.x - scrollX, y + moved.y - middle.y - scrollY, width, height);
+    return view.ToScreen(XRect(x + moved.x - middle.x, y + moved.y - middle.y, width, height));
 }
 
 int XTextEditGeometry::LineCount(const XFig& fig, const XString& text)

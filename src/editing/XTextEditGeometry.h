@@ -6,6 +6,7 @@
 
 #include "core/XRect.h"
 #include "core/XString.h"
+#include "editing/XViewTransform.h"
 
 class XFig;
 
@@ -19,11 +20,11 @@ public:
     // Whether the figure wraps its text to its text rectangle: a text figure that fits its box to its text does
     // not.
     static bool Wraps(const XFig& fig);
-    // The area, in client pixels of a view scrolled to (scrollX, scrollY), that the editor takes for `text`:
+    // The area, in client pixels of the view `view` (zoom and scroll position), that the editor takes for `text`:
     // as wide as the figure's text rectangle (wider when an unwrapped text is longer, placed by the horizontal
     // alignment), as high as the text laid out as the figure lays it out (one line at least), placed in the
     // rectangle by the vertical alignment (top, middle or bottom), and moved with the figure's transform.
-    static XRect Place(const XFig& fig, const XString& text, int scrollX, int scrollY);
+    static XRect Place(const XFig& fig, const XString& text, const XViewTransform& view);
     // The lines the figure shows `text` in, wrapped lines counted (the toolkit's control counts only line
     // feeds); one at least.
     static int LineCount(const XFig& fig, const XString& text);

@@ -1,5 +1,7 @@
 #include "figures/XFigDefaults.h"
 
+#include <cmath>
+
 #include "figures/XFig.h"
 #include "render/XPainter.h"
 
@@ -31,6 +33,13 @@ const XFont& XFigDefaults::GetFont() const
         fontChosen = true;
     }
     return font;
+}
+
+void XFigDefaults::SetViewScale(double value)
+{
+    if (std::isfinite(value) && value > 0) {
+        viewScale = value;
+    }
 }
 
 void XFigDefaults::SetFont(const XFont& value)

@@ -51,6 +51,13 @@ public:
     // Page units between grid lines.
     double GetGridStep() const { return gridStep; }
     void SetGridStep(double value) { gridStep = value; }
+    // Screen pixels per page unit of the view whose pointer is being handled (its zoom): the canvas controller
+    // sets it before it hit-tests, so that port hit squares and line tolerances keep their screen size. A value
+    // that is not a positive finite number is refused.
+    double GetViewScale() const { return viewScale; }
+    void SetViewScale(double value);
+    // `pixels` screen pixels in page units at the view scale.
+    double ScreenToPage(double pixels) const { return pixels / viewScale; }
 
 private:
     XPen pen;
@@ -61,6 +68,7 @@ private:
     XColour textColour = XColour::DefaultText();
     int textAlign;
     double gridStep = defaultGridStep;
+    double viewScale = 1.0;
     int startArrow = 0;
     int endArrow = 0;
 };

@@ -32,13 +32,14 @@ XGridLayer::~XGridLayer() = default;
 
 void XGridLayer::DoPaint(XPainter& painter)
 {
-    const double step = XFigDefaults::Instance().GetGridStep();
+    const double step = XGridRange::ShownStep(XFigDefaults::Instance().GetGridStep(), painter.GetViewScale());
     // The clip box is already in drawing coordinates: the scroll position is in it.
     const XRect visible = painter.GetClipRect();
 
     painter.SetTransform(XMatrix());
     if (gridLines) {
-        painter.SetPen(XPen(gridColour, 1.0));
+        // One screen pixel wide at every zoom.
+        painter.SetPen(XPen(gridColour, 1.0 / painter.GetViewScale()));
         painter.SetAntialias(XPainter::AntialiasNone);
     }
     painter.FillRect(visible.x, visible.y, visible.width, visible.height, background);

@@ -38,3 +38,19 @@ XGridRange::XGridRange(double origin, double step, double firstK, double lo, dou
     }
     count = n;
 }
+
+double XGridRange::ShownStep(double step, double viewScale)
+{
+    double shown = step;
+    // A step that gives no positions (below 1, not finite) must stay one.
+    if (!(step >= 1)) {
+        return step;
+    }
+    // Bounded: the smallest zoom needs a few doublings only; a strange step or scale is left as it is.
+    for (int i = 0; i < 16 && std::isfinite(shown * viewScale) && shown * viewScale > 0
+                    && shown * viewScale < minShownSpacing;
+         ++i) {
+        shown *= 2;
+    }
+    return shown;
+}

@@ -10,6 +10,12 @@ public:
     // the steps that fit between `lo` and `hi` plus two, even where rounding stalls the positions.
     XGridRange(double origin, double step, double firstK, double lo, double hi, bool hiInclusive);
 
+    // The step between the lines drawn at a view scale (screen pixels per unit): `step`, doubled as often as
+    // needed for lines at least minShownSpacing pixels apart, so that a zoomed-out grid never turns into a grey
+    // field. Every line drawn is still a grid line; a step that gives no positions is left as it is.
+    static constexpr double minShownSpacing = 4.0;
+    static double ShownStep(double step, double viewScale);
+
     int Count() const { return count; }
     double At(int i) const { return origin + (firstK + (skipped + i)) * step; }
 

@@ -73,7 +73,9 @@ void XPageLayer::DoPaint(XPainter& painter)
     if (painter.IsNoBackground()) {
         return;
     }
-    const double step = XFigDefaults::Instance().GetGridStep();
+    const double step = XGridRange::ShownStep(XFigDefaults::Instance().GetGridStep(), painter.GetViewScale());
+    // Outline and grid lines are one screen pixel wide at every zoom.
+    const double pixel = 1.0 / painter.GetViewScale();
     const XRect visible = VisibleArea(painter);
     // Whatever a figure painted before, the page is drawn in page coordinates.
     painter.SetTransform(XMatrix());
@@ -98,17 +100,19 @@ void XPageLayer::DoPaint(XPainter& painter)
     if (!Intersect(XRect(pageX, pageY, pageWidth, pageHeight), nearby, paper)) {
         return;
     }
-    painter.SetPen(XPen::Default());
+    XPen outline(XPen::Default());
+    outline.SetWidth(pixel);
+    painter.SetPen(outline);
     painter.SetFill(XFill::Default());
     painter.DrawRectangle(paper.x, paper.y, paper.width, paper.height);
 
     const double pageRight = pageX + pageWidth;
     const double pageBottom = pageY + pageHeight;
     if (gridLines) {
-        painter.SetPen(XPen(gridColour, 1.0));
+        painter.SetPen(XPen(gridColour, pixel));
         // A line just outside the visible area still colours the pixels next to it, so one line width more is
         // taken on each side: a partly repainted window then shows the same grid as a wholly repainted one.
-        const double reach = 1.0;
+        const double reach = pixel;
         const XGridRange columns(pageX, step, 1, visible.x - reach, std::min(visible.GetRight() + reach, pageRight),
                                  false);
         for (int i = 0; i < columns.Count(); ++i) {

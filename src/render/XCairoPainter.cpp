@@ -115,7 +115,7 @@ XRect XCairoPainter::GetClipRect() const
     double y2 = 0;
     cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
     cairo_set_matrix(cr, &current);
-    return XRect(x1 + originX, y1 + originY, x2 - x1, y2 - y1);
+    return XRect(x1 / viewScale + originX, y1 / viewScale + originY, (x2 - x1) / viewScale, (y2 - y1) / viewScale);
 }
 
 void XCairoPainter::SetClipRect(const XRect& r)
@@ -127,7 +127,8 @@ void XCairoPainter::SetClipRect(const XRect& r)
     cairo_set_matrix(cr, &baseMatrix);
     const double whole[] = {std::trunc(r.x), std::trunc(r.y), std::trunc(r.width), std::trunc(r.height)};
     if (AllFinite({whole[0], whole[1], whole[2], whole[3]}) && whole[2] > 0 && whole[3] > 0) {
-        cairo_rectangle(cr, whole[0] - originX, whole[1] - originY, whole[2], whole[3]);
+        cairo_rectangle(cr, (whole[0] - originX) * viewScale, (whole[1] - originY) * viewScale, whole[2] * viewScale,
+                        whole[3] * viewScale);
     } else {
         cairo_rectangle(cr, 0, 0, 0, 0);
     }
@@ -306,6 +307,12 @@ void XCairoPainter::SetLogicalOrigin(double x, double y)
     matrixStale = true;
 }
 
+void XCairoPainter::SetViewScale(double scale)
+{
+    XPainter::SetViewScale(scale);
+    matrixStale = true;
+}
+
 void XCairoPainter::SetTransform(const XMatrix& m)
 {
     // Every figure sets its transform, mostly the one the figure before it had.
@@ -328,15 +335,18 @@ bool XCairoPainter::Begin()
         matrixStale = true;
     }
     if (matrixStale) {
-        // The figure's transform maps page coordinates first, then the logical origin, then whatever the
-        // context already had.
+        // The figure's transform maps page coordinates first, then the logical origin, then the view scale,
+        // then whatever the context already had.
         cairo_matrix_t figure;
         cairo_matrix_init(&figure, transform.xx, transform.yx, transform.xy, transform.yy, transform.x0,
                           transform.y0);
         cairo_matrix_t origin;
         cairo_matrix_init_translate(&origin, -originX, -originY);
+        cairo_matrix_t scale;
+        cairo_matrix_init_scale(&scale, viewScale, viewScale);
         cairo_matrix_t matrix;
         cairo_matrix_multiply(&matrix, &figure, &origin);
+        cairo_matrix_multiply(&matrix, &matrix, &scale);
         cairo_matrix_multiply(&matrix, &matrix, &baseMatrix);
         cairo_set_matrix(cr, &matrix);
         matrixStale = false;

@@ -45,6 +45,7 @@ public:
     void DrawEllipse(double x, double y, double w, double h) override;
     void DrawPolygon(int n, const XPoint* pts, double dx, double dy, int fillRule) override;
     void SetLogicalOrigin(double x, double y) override;
+    void SetViewScale(double scale) override;
     void SetTransform(const XMatrix& m) override;
 
     bool IsBuffered() const { return buffered; }

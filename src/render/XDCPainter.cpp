@@ -280,6 +280,12 @@ void XDCPainter::SetLogicalOrigin(double x, double y)
     dc->SetLogicalOrigin(ToCoord(x), ToCoord(y));
 }
 
+void XDCPainter::SetViewScale(double scale)
+{
+    XPainter::SetViewScale(scale);
+    dc->SetUserScale(viewScale, viewScale);
+}
+
 void XDCPainter::SetTransform(const XMatrix& m)
 {
     XPainter::SetTransform(m);

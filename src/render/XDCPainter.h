@@ -42,6 +42,8 @@ public:
     void DrawEllipse(double x, double y, double w, double h) override;
     void DrawPolygon(int n, const XPoint* pts, double dx, double dy, int fillRule) override;
     void SetLogicalOrigin(double x, double y) override;
+    // Through the device context's user scale; the context keeps whole-number logical coordinates.
+    void SetViewScale(double scale) override;
     void SetTransform(const XMatrix& m) override;
 
     // The device context drawing goes to (the off-screen one for buffered painters).

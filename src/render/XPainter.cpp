@@ -43,6 +43,13 @@ void XPainter::GetLogicalOrigin(double* x, double* y) const
     }
 }
 
+void XPainter::SetViewScale(double scale)
+{
+    if (std::isfinite(scale) && scale > 0) {
+        viewScale = scale;
+    }
+}
+
 void XPainter::SetTransform(const XMatrix& m)
 {
     transform = m;
@@ -66,8 +73,8 @@ bool XPainter::IsWithinDeviceRange(int n, const XPoint* pts, double dx, double d
     for (int i = 0; i < n; ++i) {
         const double px = pts[i].x + dx;
         const double py = pts[i].y + dy;
-        const double deviceX = m.xx * px + m.xy * py + m.x0 - originX;
-        const double deviceY = m.yx * px + m.yy * py + m.y0 - originY;
+        const double deviceX = (m.xx * px + m.xy * py + m.x0 - originX) * viewScale;
+        const double deviceY = (m.yx * px + m.yy * py + m.y0 - originY) * viewScale;
         // Written so that NaN fails too.
         if (!(std::fabs(deviceX) <= maxDeviceExtent && std::fabs(deviceY) <= maxDeviceExtent)) {
             return false;
@@ -79,6 +86,6 @@ bool XPainter::IsWithinDeviceRange(int n, const XPoint* pts, double dx, double d
 bool XPainter::IsTextScaleUsable() const
 {
     const XMatrix& m = transform;
-    const double scale = std::max(std::hypot(m.xx, m.yx), std::hypot(m.xy, m.yy));
+    const double scale = std::max(std::hypot(m.xx, m.yx), std::hypot(m.xy, m.yy)) * viewScale;
     return scale <= maxTextScale;
 }

@@ -82,6 +82,10 @@ public:
     // Logical coordinates (x, y) appear at the target's top-left corner from here on.
     virtual void SetLogicalOrigin(double x, double y);
     void GetLogicalOrigin(double* x, double* y) const;
+    // Target pixels per logical unit from here on (a view's zoom), applied after the transform and the logical
+    // origin, so that figures stay in page units. A scale that is not a positive finite number is refused.
+    virtual void SetViewScale(double scale);
+    double GetViewScale() const { return viewScale; }
     // Drawing after this call is mapped through `m` (page to logical coordinates); the identity restores plain
     // drawing, as used for handles and tool feedback.
     virtual void SetTransform(const XMatrix& m);
@@ -113,6 +117,7 @@ protected:
     XColour textColour;
     double originX = 0;
     double originY = 0;
+    double viewScale = 1;
     int antialias = 0;
     bool noBackground = false;
 

@@ -8,6 +8,7 @@
 #include "editing/XCmdCreate.h"
 #include "editing/XEditContext.h"
 #include "editing/XSelection.h"
+#include "editing/XViewTransform.h"
 #include "figures/XDrawing.h"
 #include "figures/XFig.h"
 #include "figures/XFigFactory.h"
@@ -151,6 +152,14 @@ void XCanvasWindow::GetScrollPosition(int& x, int& y) const
     y = GetScrollPos(wxVERTICAL);
 }
 
+void XCanvasWindow::SetZoom(double value)
+{
+    zoom = XViewTransform::ClampZoom(value);
+    if (textEditor != nullptr) {
+        textEditor->FollowFig();
+    }
+}
+
 void XCanvasWindow::GetVisibleSize(int& width, int& height) const
 {
     GetClientSize(&width, &height);
@@ -197,9 +206,10 @@ bool XCanvasWindow::OnFigDragOver(const wxMouseEvent& event, int figType)
     if (droppedFig == nullptr && layer != nullptr) {
         XEditContext& context = XEditContext::Get();
         const double size = droppedFigGridSteps * context.GetGridSize();
-        // The figure lies in canvas coordinates: the pointer's client position plus the scroll position.
-        double x = client.x + GetScrollPos(wxHORIZONTAL) - size / 2;
-        double y = client.y + GetScrollPos(wxVERTICAL) - size / 2;
+        // The figure lies in page units, centred on the page point under the pointer.
+        const XPoint pointer = controller->GetViewTransform().ToPage(XPoint(client.x, client.y));
+        double x = pointer.x - size / 2;
+        double y = pointer.y - size / 2;
         context.Snap(x, y);
         XFig* fig = XFigFactory::Instance().CreateFig(figType, x, y, size, size, true);
         if (fig != nullptr) {
@@ -253,7 +263,7 @@ void XCanvasWindow::OnFigDragCancel()
 
 XPoint XCanvasWindow::SnappedCanvasPoint(const wxPoint& client) const
 {
-    XPoint p(client.x + GetScrollPos(wxHORIZONTAL), client.y + GetScrollPos(wxVERTICAL));
+    XPoint p = controller->GetViewTransform().ToPage(XPoint(client.x, client.y));
     controller->Snap(p);
     return p;
 }

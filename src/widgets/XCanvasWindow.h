@@ -58,6 +58,10 @@ public:
     void Repaint() override;
     void RepaintArea(int x, int y, int width, int height) override;
     void GetScrollPosition(int& x, int& y) const override;
+    double GetZoom() const override { return zoom; }
+    // The page window sets the zoom together with the scroll range and position that go with it; clamped to
+    // XViewTransform's limits.
+    void SetZoom(double value);
     void GetVisibleSize(int& width, int& height) const override;
     void ShowCursor(int id) override;
     void ShowTooltip(const XString& text) override;
@@ -99,7 +103,7 @@ private:
     void DiscardDroppedFig();
     // Moves the dragged-in shape by as much as the snapped pointer at `client` moved since it was last placed.
     void MoveDroppedFig(const wxPoint& client);
-    // The pointer at `client` in canvas coordinates, snapped to the grid.
+    // The pointer at `client` in page units, snapped to the grid.
     XPoint SnappedCanvasPoint(const wxPoint& client) const;
 
     XCanvasController* controller = nullptr;  // owned; deleted by the destructor
@@ -109,6 +113,7 @@ private:
     XTextEditor* textEditor = nullptr;        // a child window, owned by the window tree; made by GetTextEditView
     XPageRuler* verticalRuler = nullptr;      // a sibling window in the page window, not owned; may be null
     XPageRuler* horizontalRuler = nullptr;    // likewise
+    double zoom = 1.0;                        // screen pixels per page unit
     std::function<void()> scrollWatcher;
 
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(XCanvasWindow);

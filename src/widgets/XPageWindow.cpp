@@ -1,6 +1,7 @@
 #include "widgets/XPageWindow.h"
 
 #include "document/XPage.h"
+#include "editing/XViewTransform.h"
 #include "widgets/XCanvasWindow.h"
 #include "widgets/XRulerCornerCtrl.h"
 #include "widgets/XRulerCtrl.h"
@@ -8,6 +9,7 @@
 #include <wx/sizer.h>
 
 #include <algorithm>
+#include <cmath>
 
 wxIMPLEMENT_DYNAMIC_CLASS(XPageWindow, wxScrolledWindow);
 
@@ -69,16 +71,87 @@ XPageWindow::~XPageWindow()
     }
 }
 
-void XPageWindow::ShowGeometry()
+void XPageWindow::ShowGeometry(int x, int y)
 {
     const XPage::Geometry g = page->GetGeometry();
-    SetScrollbars(1, 1, g.virtualWidth, g.virtualHeight, 0, 0, true);
+    SetScrollbars(1, 1, Zoomed(g.virtualWidth), Zoomed(g.virtualHeight), x, y, true);
     for (XRulerCtrl* ruler : {horizontalRuler, verticalRuler}) {
-        ruler->SetPageSize(int(g.pageWidth), int(g.pageHeight));
-        ruler->SetScale(g.scaleX, g.scaleY);
+        ruler->SetPageSize(Zoomed(g.pageWidth), Zoomed(g.pageHeight));
+        ruler->SetScale(g.scaleX * zoom, g.scaleY * zoom);
     }
-    horizontalRuler->SetOrigin(int(g.originX), 0);
-    verticalRuler->SetOrigin(0, int(g.originY));
+    horizontalRuler->SetOrigin(Zoomed(g.originX), 0);
+    verticalRuler->SetOrigin(0, Zoomed(g.originY));
+}
+
+int XPageWindow::Zoomed(double length) const
+{
+    return int(std::lround(length * zoom));
+}
+
+void XPageWindow::SetZoom(double value)
+{
+    const wxSize client = canvas->GetClientSize();
+    SetZoomAbout(value, wxPoint(client.x / 2, client.y / 2));
+}
+
+void XPageWindow::SetZoomAbout(double value, const wxPoint& anchor)
+{
+    const XViewTransform now(zoom, GetScrollPos(wxHORIZONTAL), GetScrollPos(wxVERTICAL));
+    const XPoint kept = now.ToPage(XPoint(anchor.x, anchor.y));
+    const double next = XViewTransform::ClampZoom(value);
+    ApplyZoom(next, XViewTransform::ScrollKeeping(kept, XPoint(anchor.x, anchor.y), next));
+}
+
+void XPageWindow::ZoomToWidth()
+{
+    const XPage::Geometry g = page->GetGeometry();
+    const wxSize client = canvas->GetClientSize();
+    if (client.x <= 0 || !(g.pageWidth > 0)) {
+        return;
+    }
+    const double next = XViewTransform::ClampZoom(client.x / g.pageWidth);
+    // The paper's left edge at the canvas's left edge, the page point at the canvas's middle height kept.
+    const double keptY = (GetScrollPos(wxVERTICAL) + client.y / 2.0) / zoom;
+    ApplyZoom(next, XPoint(g.originX * next - (client.x - g.pageWidth * next) / 2, keptY * next - client.y / 2.0));
+}
+
+void XPageWindow::ZoomToPage()
+{
+    const XPage::Geometry g = page->GetGeometry();
+    const wxSize client = canvas->GetClientSize();
+    if (client.x <= 0 || client.y <= 0 || !(g.pageWidth > 0) || !(g.pageHeight > 0)) {
+        return;
+    }
+    const double next = XViewTransform::ClampZoom(std::min(client.x / g.pageWidth, client.y / g.pageHeight));
+    ApplyZoom(next, XPoint(g.originX * next - (client.x - g.pageWidth * next) / 2,
+                           g.originY * next - (client.y - g.pageHeight * next) / 2));
+}
+
+void XPageWindow::ApplyZoom(double value, const XPoint& scroll)
+{
+    if (value != zoom) {
+        previousZoom = zoom;
+    }
+    zoom = value;
+    const XPage::Geometry g = page->GetGeometry();
+    const wxSize client = canvas->GetClientSize();
+    const auto clamp = [](double position, int range, int visible) {
+        const double last = std::max(0, range - visible);
+        return std::isfinite(position) ? int(std::lround(std::clamp(position, 0.0, last))) : 0;
+    };
+    const int x = clamp(scroll.x, Zoomed(g.virtualWidth), client.x);
+    const int y = clamp(scroll.y, Zoomed(g.virtualHeight), client.y);
+    // GTK holds a position given with a new range within the range it had before, while the toolkit believes it
+    // given: the range is set at the start, where every range reaches, and the view scrolled in it after.
+    ShowGeometry(0, 0);
+    Scroll(x, y);
+    // Last, so that a text editor open on the canvas is placed for the new zoom at the new position.
+    canvas->SetZoom(zoom);
+    RememberScroll();
+    for (wxWindow* part : {static_cast<wxWindow*>(canvas), static_cast<wxWindow*>(horizontalRuler),
+                           static_cast<wxWindow*>(verticalRuler)}) {
+        part->Refresh(false);
+    }
 }
 
 void XPageWindow::FollowGeometry()
@@ -87,7 +160,7 @@ void XPageWindow::FollowGeometry()
     const XPage::Geometry g = page->GetGeometry();
     ShowGeometry();
     if (!scrollPending) {
-        Scroll(g.scrollX, g.scrollY);
+        Scroll(Zoomed(g.scrollX), Zoomed(g.scrollY));
     }
     for (wxWindow* part : {static_cast<wxWindow*>(canvas), static_cast<wxWindow*>(horizontalRuler),
                            static_cast<wxWindow*>(verticalRuler)}) {
@@ -105,13 +178,15 @@ void XPageWindow::ApplyPendingScroll()
         return;
     }
     scrollPending = false;
-    XPage::Geometry g = page->GetGeometry();
+    const XPage::Geometry g = page->GetGeometry();
+    int x = Zoomed(g.scrollX);
+    int y = Zoomed(g.scrollY);
     if (!page->HasScrollPosition()) {
-        g.scrollX = std::max(0, int(g.originX) - (client.x - int(g.pageWidth)) / 2);
-        g.scrollY = std::max(0, int(g.originY));
+        x = std::max(0, Zoomed(g.originX) - (client.x - Zoomed(g.pageWidth)) / 2);
+        y = std::max(0, Zoomed(g.originY));
     }
     // The range goes with the position: GTK forgets a range set while the window had no real size.
-    SetScrollbars(1, 1, g.virtualWidth, g.virtualHeight, g.scrollX, g.scrollY, true);
+    SetScrollbars(1, 1, Zoomed(g.virtualWidth), Zoomed(g.virtualHeight), x, y, true);
     RememberScroll();
     // The rulers follow the scroll position only when they paint.
     for (wxWindow* part : {static_cast<wxWindow*>(canvas), static_cast<wxWindow*>(horizontalRuler),
@@ -126,8 +201,9 @@ void XPageWindow::RememberScroll()
         return;
     }
     // The scroll bars' own positions: while one direction scrolls, the view start still holds the other
-    // direction's old position.
-    page->SetScrollPosition(GetScrollPos(wxHORIZONTAL), GetScrollPos(wxVERTICAL));
+    // direction's old position. The page keeps them at full scale: the zoom is this window's alone.
+    page->SetScrollPosition(int(std::lround(GetScrollPos(wxHORIZONTAL) / zoom)),
+                            int(std::lround(GetScrollPos(wxVERTICAL) / zoom)));
 }
 
 void XPageWindow::OnIdle(wxIdleEvent& event)
@@ -149,8 +225,16 @@ XPageScroller::View XPageWindow::GetScrollView() const
 
 void XPageWindow::OnViewWheel(wxMouseEvent& event)
 {
-    if (event.ControlDown() || scrollPending || event.GetWheelRotation() == 0) {
+    if (scrollPending || event.GetWheelRotation() == 0) {
         event.Skip();
+        return;
+    }
+    if (event.ControlDown()) {
+        // The pointer's position in the canvas, whichever part (canvas or ruler) the wheel turned over.
+        const wxWindow* over = static_cast<wxWindow*>(event.GetEventObject());
+        const wxPoint anchor = over != nullptr ? canvas->ScreenToClient(over->ClientToScreen(event.GetPosition()))
+                                               : event.GetPosition();
+        SetZoomAbout(XViewTransform::StepZoom(zoom, event.GetWheelRotation() > 0 ? 1 : -1), anchor);
         return;
     }
     const bool sideways = event.GetWheelAxis() == wxMOUSE_WHEEL_HORIZONTAL;

@@ -16,6 +16,9 @@ wxEND_EVENT_TABLE()
 
 namespace
 {
+// Millimetres between labelled ticks.
+constexpr int labelStep = 10;
+
 struct TickSeries
 {
     int step;  // millimetres per tick, negative toward the left or the bottom
@@ -24,7 +27,7 @@ struct TickSeries
 };
 
 const TickSeries tickSeries[] = {
-    {10, 0, true}, {5, 10, false}, {1, 12, false}, {-10, 0, true}, {-5, 10, false}, {-1, 12, false},
+    {labelStep, 0, true}, {5, 10, false}, {1, 12, false}, {-labelStep, 0, true}, {-5, 10, false}, {-1, 12, false},
 };
 
 bool IsUsableFactor(double value)
@@ -203,6 +206,24 @@ std::vector<XRulerCtrl::Tick> XRulerCtrl::ComputeTicks(const View& view)
     return ticks;
 }
 
+int XRulerCtrl::LabelStride(double spacing, int labelWidth)
+{
+    // Room for a blank of a few pixels after each label.
+    constexpr double gap = 4.0;
+    const double needed = labelWidth + gap;
+    if (!IsUsableFactor(spacing)) {
+        return 1;
+    }
+    for (int stride = 1; stride < 1000000; stride *= 10) {
+        for (int factor : {1, 2, 5}) {
+            if (spacing * stride * factor >= needed) {
+                return stride * factor;
+            }
+        }
+    }
+    return 1000000;
+}
+
 wxPoint XRulerCtrl::LabelPosition(const Tick& tick, bool isHorizontal)
 {
     if (isHorizontal) {
@@ -240,12 +261,20 @@ void XRulerCtrl::Draw(wxDC& dc, const wxSize& size, const View& view)
         }
     }
 
+    const auto label = [](const Tick& tick) { return wxString::Format("%lld", static_cast<long long>(tick.value)); };
+    int widest = 0;
+    for (const Tick& tick : ticks) {
+        if (tick.labelled) {
+            widest = std::max(widest, dc.GetTextExtent(label(tick)).x);
+        }
+    }
+    const int stride = LabelStride(labelStep * view.scale * view.unit, widest);
     // Labels are placed in device pixels and turned by the text call itself: a flipped axis would mirror the digits.
     for (const Tick& tick : ticks) {
-        if (!tick.labelled) {
+        if (!tick.labelled || (tick.value / labelStep) % stride != 0) {
             continue;
         }
-        const wxString text = wxString::Format("%lld", static_cast<long long>(tick.value));
+        const wxString text = label(tick);
         const wxPoint at = LabelPosition(tick, isHorizontal);
         if (isHorizontal) {
             dc.DrawText(text, at);

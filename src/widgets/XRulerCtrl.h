@@ -85,6 +85,10 @@ public:
     // returned point is the bottom-left corner of the label's upright box.
     static wxPoint LabelPosition(const Tick& tick, bool horizontal);
 
+    // Every how many labelled ticks (1, 2, 5, 10, 20, ...) a label is written, so that labels `labelWidth` pixels
+    // wide, on ticks `spacing` pixels apart, never run into each other (a page zoomed out).
+    static int LabelStride(double spacing, int labelWidth);
+
     // Draws a ruler showing `view` into `dc`, over a client area of `size`.
     static void Draw(wxDC& dc, const wxSize& size, const View& view);
 

@@ -44,15 +44,7 @@ void XTextEditor::Open(XFig& edited)
     style |= XTextEditGeometry::Wraps(edited) ? wxTE_BESTWRAP : wxTE_DONTWRAP;
     SetWindowStyleFlag(style);
 
-    const wxFont font = edited.GetFont().ToToolkit();
-    const wxColour foreground = ToToolkit(edited.GetTextColour());
-    const XFill& fill = edited.GetFill();
-    const wxColour background = fill.GetType() == XFill::None ? *wxWHITE : ToToolkit(fill.GetColour());
-    SetFont(font);
-    SetForegroundColour(foreground);
-    SetBackgroundColour(background);
-    SetDefaultStyle(wxTextAttr(foreground, background, font));
-
+    ShowFont();
     openedText = edited.GetText().ToWx();
     ChangeValue(openedText);
     FollowFig();
@@ -82,11 +74,11 @@ void XTextEditor::FollowFig()
     if (fig == nullptr) {
         return;
     }
-    int scrollX = 0;
-    int scrollY = 0;
-    canvas->GetScrollPosition(scrollX, scrollY);
+    if (canvas->GetZoom() != fontZoom) {
+        ShowFont();
+    }
     const XString text = GetEditedText();
-    const XRect box = XTextEditGeometry::Place(*fig, text, scrollX, scrollY);
+    const XRect box = XTextEditGeometry::Place(*fig, text, canvas->GetController()->GetViewTransform());
     const int left = int(std::floor(box.x));
     const int top = int(std::floor(box.y));
     // The control rounds every line to whole pixels, the figure's layout does not, and the control scrolls its
@@ -96,6 +88,19 @@ void XTextEditor::FollowFig()
     const int width = std::max(1, int(std::ceil(box.GetRight())) - left);
     const int height = int(std::ceil(box.GetBottom())) - top + lines + int(std::ceil(box.height / lines));
     SetSize(left, top, width, height);
+}
+
+void XTextEditor::ShowFont()
+{
+    fontZoom = canvas->GetZoom();
+    const wxFont font = fig->GetFont().ToToolkit().Scaled(float(fontZoom));
+    const wxColour foreground = ToToolkit(fig->GetTextColour());
+    const XFill& fill = fig->GetFill();
+    const wxColour background = fill.GetType() == XFill::None ? *wxWHITE : ToToolkit(fill.GetColour());
+    SetFont(font);
+    SetForegroundColour(foreground);
+    SetBackgroundColour(background);
+    SetDefaultStyle(wxTextAttr(foreground, background, font));
 }
 
 void XTextEditor::OnTextChanged(wxCommandEvent& event)

@@ -23,7 +23,8 @@ public:
     XString GetEditedText() const override;
     void Close() override;
 
-    // Lies over the figure's text again (after typing, or after the canvas scrolled); nothing while closed.
+    // Lies over the figure's text again (after typing, or after the canvas scrolled or zoomed), its font scaled by
+    // the canvas's zoom; nothing while closed.
     void FollowFig();
     // The figure being edited, or null while closed.
     XFig* GetFig() const { return fig; }
@@ -31,10 +32,13 @@ public:
 private:
     void OnTextChanged(wxCommandEvent& event);
     void OnKeyDown(wxKeyEvent& event);
+    // The figure's font at the canvas's zoom, for the text and the default style.
+    void ShowFont();
     // The canvas's controller, which runs the edit.
     XCanvasController* Controller() const;
 
     XCanvasWindow* canvas;  // the parent window, not owned
     XFig* fig = nullptr;    // not owned: the controller holds a reference while the edit runs; cleared by Close
     wxString openedText;    // the text when the edit began, which Ctrl+Z puts back
+    double fontZoom = 0;    // the zoom the font was last scaled for; 0 before the first
 };

@@ -83,6 +83,12 @@ const std::vector<ExpectedMenu>& Expected()
              {Ids::idBringForward, "menu.bringfront", wxITEM_NORMAL, wxACCEL_CTRL, ']', true},
              {Ids::idSendBackward, "menu.bringback", wxITEM_NORMAL, wxACCEL_CTRL, '[', true},
          }},
+        {"menu.view.title",
+         {
+             {Ids::idZoomIn, "menu.zoomin", wxITEM_NORMAL, wxACCEL_CTRL, '+', false},
+             {Ids::idZoomOut, "menu.zoomout", wxITEM_NORMAL, wxACCEL_CTRL, '-', false},
+             {Ids::idZoomActual, "menu.zoomactual", wxITEM_NORMAL, wxACCEL_CTRL, '0', false},
+         }},
         {"menu.help.title",
          {
              {Ids::idAbout, "menu.about", wxITEM_NORMAL, 0, 0, false},
@@ -96,7 +102,7 @@ wxString Text(const char* stem, const char* suffix)
     return XTextTable::GuiWx((std::string(stem) + suffix).c_str());
 }
 
-TEST(MainMenuBar, HasTheFourMenusWithEveryItemInOrderLabelledFromTheTextTable)
+TEST(MainMenuBar, HasTheFiveMenusWithEveryItemInOrderLabelledFromTheTextTable)
 {
     auto bar = std::make_unique<XMainMenuBar>();
     const std::vector<ExpectedMenu>& menus = Expected();

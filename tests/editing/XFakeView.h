@@ -1,6 +1,6 @@
 // A stand-in for the canvas window in editing tests: counts repaints (whole and partial, keeping the last area,
 // and runs what a test asks for each) and cursor changes, keeps the tooltip and whether the pointer is held, and
-// reports whatever scroll position and visible size the test sets.
+// reports whatever scroll position, zoom and visible size the test sets.
 #pragma once
 
 #include "core/XRect.h"
@@ -32,6 +32,7 @@ public:
         x = scrollX;
         y = scrollY;
     }
+    double GetZoom() const override { return zoom; }
     void GetVisibleSize(int& w, int& h) const override
     {
         w = width;
@@ -63,6 +64,7 @@ public:
     bool held = false;
     int scrollX = 0;
     int scrollY = 0;
+    double zoom = 1.0;
     int width = 400;
     int height = 300;
 };

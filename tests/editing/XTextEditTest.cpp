@@ -115,7 +115,7 @@ TEST(XTextEditGeometry, AlignmentPlacesTheEditorInTheTextRectangleLessTheScrollP
         XRectFig fig(100, 50, 200, 100);
         fig.SetText("Hi");
         fig.SetTextAlign(c.align);
-        const XRect box = XTextEditGeometry::Place(fig, fig.GetText(), 30, 20);
+        const XRect box = XTextEditGeometry::Place(fig, fig.GetText(), XViewTransform(1.0, 30, 20));
         const double height = LineHeight(fig);
         EXPECT_DOUBLE_EQ(100 - 30, box.x) << c.align;
         EXPECT_DOUBLE_EQ(200, box.width) << c.align;
@@ -130,7 +130,7 @@ TEST(XTextEditGeometry, TheEditorFollowsTheFiguresTranslation)
     fig.SetText("Hi");
     fig.SetTextAlign(0);
     fig.SetTransform(XMatrix(1, 0, 0, 1, 15, -5));
-    const XRect box = XTextEditGeometry::Place(fig, fig.GetText(), 0, 0);
+    const XRect box = XTextEditGeometry::Place(fig, fig.GetText(), XViewTransform());
     EXPECT_DOUBLE_EQ(115, box.x);
     EXPECT_DOUBLE_EQ(45, box.y);
 }
@@ -149,7 +149,7 @@ TEST(XTextEditGeometry, LinesAreCountedAsTheFigureWrapsThem)
     EXPECT_FALSE(XTextEditGeometry::Wraps(fitting));
     EXPECT_EQ(1, XTextEditGeometry::LineCount(fitting, text));
     // Not wrapped, the editor is as wide as the text, not as the box.
-    EXPECT_GT(XTextEditGeometry::Place(fitting, text, 0, 0).width, fitting.GetRect().width + 50);
+    EXPECT_GT(XTextEditGeometry::Place(fitting, text, XViewTransform()).width, fitting.GetRect().width + 50);
 
     XRectFig rect(0, 0, 300, 100);
     EXPECT_EQ(1, XTextEditGeometry::LineCount(rect, ""));
@@ -160,13 +160,13 @@ TEST(XTextEditGeometry, EveryLineMakesTheEditorOneLineTallerAndAMiddleTextStaysC
 {
     XRectFig fig(0, 0, 300, 200);
     fig.SetTextAlign(alignMiddle);
-    const XRect one = XTextEditGeometry::Place(fig, "a", 0, 0);
-    const XRect two = XTextEditGeometry::Place(fig, "a\nb", 0, 0);
+    const XRect one = XTextEditGeometry::Place(fig, "a", XViewTransform());
+    const XRect two = XTextEditGeometry::Place(fig, "a\nb", XViewTransform());
     EXPECT_NEAR(2 * one.height, two.height, 1.0);
     EXPECT_NEAR(100, one.y + one.height / 2, 0.01);
     EXPECT_NEAR(100, two.y + two.height / 2, 0.01);
     // An empty text still has a line for the caret.
-    EXPECT_NEAR(one.height, XTextEditGeometry::Place(fig, "", 0, 0).height, 0.01);
+    EXPECT_NEAR(one.height, XTextEditGeometry::Place(fig, "", XViewTransform()).height, 0.01);
 }
 
 TEST(XTextEditGeometry, PortsCarryNoText)

@@ -67,3 +67,20 @@ TEST(XGridRange, FarAwayOriginsStayBoundedByTheVisibleSpan)
         EXPECT_LE(range.Count(), 1600 / 16 + 2) << origin;
     }
 }
+
+TEST(XGridRange, ZoomedOutTheLinesDrawnSkipGridLinesToStayApartOnScreen)
+{
+    const struct
+    {
+        double step;
+        double viewScale;
+        double shown;
+    } cases[] = {
+        {16, 1.0, 16}, {16, 8.0, 16}, {16, 0.5, 16}, {16, 0.25, 16}, {16, 0.2, 32}, {16, 0.1, 64},
+        {19, 0.1, 76}, {2, 1.0, 4},   {0, 0.1, 0},   {16, 0.0, 16},  {-4, 0.1, -4}, {0.5, 0.1, 0.5},
+        {0.5, 1.0, 0.5},
+    };
+    for (const auto& c : cases) {
+        EXPECT_DOUBLE_EQ(c.shown, XGridRange::ShownStep(c.step, c.viewScale)) << c.step << " at " << c.viewScale;
+    }
+}

@@ -165,14 +165,17 @@ TEST_F(PageView, TheWheelScrollsDownUpAndWithShiftSideways)
     Wheel(4, "shift");
     ASSERT_TRUE(WaitFor([&] { return View() == wxPoint(100, 200); })) << View().x << "," << View().y;
 
-    // Ctrl+wheel is for zooming: the view stays.
+    // Ctrl+wheel zooms about the pointer instead of scrolling; a notch back comes back to the view it left.
     Wheel(5, "ctrl");
-    WaitFor([] { return false; }, 200);
-    EXPECT_EQ(wxPoint(100, 200), View());
+    ASSERT_TRUE(WaitFor([&] { return page->GetZoom() == 0.75; }));
+    Wheel(4, "ctrl");
+    ASSERT_TRUE(WaitFor([&] { return page->GetZoom() == 1.0; }));
+    EXPECT_NEAR(100, View().x, 1);
+    EXPECT_NEAR(200, View().y, 1);
 
     // The page remembers where it was scrolled to.
     const XPage::Geometry g = page->GetPage()->GetGeometry();
-    EXPECT_EQ(wxPoint(100, 200), wxPoint(g.scrollX, g.scrollY));
+    EXPECT_EQ(View(), wxPoint(g.scrollX, g.scrollY));
 }
 
 TEST_F(PageView, TheNavigationKeysScrollThePageShownOnceItsTabIsSelected)

@@ -407,3 +407,19 @@ TEST(RulerDrawing, CornerShowsItsEdgesAndDottedCross)
     frame->Destroy();
 }
 } // namespace
+
+TEST(RulerTicks, ZoomedOutOnlyEverySecondFifthOrTenthLabelIsWrittenSoThatNoneOverlap)
+{
+    const struct
+    {
+        double spacing;  // pixels between labelled ticks
+        int width;       // of the widest label
+        int stride;
+    } cases[] = {
+        {37.8, 18, 1}, {75.6, 30, 1}, {18.9, 18, 2}, {18.9, 12, 1}, {9.4, 18, 5}, {3.8, 18, 10},
+        {3.8, 40, 20}, {0.5, 18, 50}, {0.0, 18, 1}, {-5.0, 18, 1}, {NAN, 18, 1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.stride, XRulerCtrl::LabelStride(c.spacing, c.width)) << c.spacing << " " << c.width;
+    }
+}

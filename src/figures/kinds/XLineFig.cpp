@@ -7,6 +7,7 @@
 #include "core/XDataOutputStream.h"
 #include "core/XGeometry.h"
 #include "figures/XFigBounds.h"
+#include "figures/XFigDefaults.h"
 #include "figures/XFigFactory.h"
 #include "figures/XGeomState.h"
 #include "render/XPainter.h"
@@ -54,7 +55,9 @@ XLineFig::XLineFig(const XLineFig& other) : XFig(other), start(other.start), end
 
 bool XLineFig::HitTest(double px, double py) const
 {
-    return SegmentDistance(ToFigure(px, py), start, end) < hitTolerance;
+    // Zoomed out the tolerance keeps its screen size; zoomed in it keeps its page size, which covers the stroke.
+    const double tolerance = std::max(hitTolerance, XFigDefaults::Instance().ScreenToPage(hitTolerance));
+    return SegmentDistance(ToFigure(px, py), start, end) < tolerance;
 }
 
 bool XLineFig::IsInsideRect(const XRect& r) const

@@ -12,7 +12,8 @@ class XLineFig : public XFig
 
 public:
     static constexpr int lineType = 0;
-    // A point nearer to the line than this (in the figure's own coordinates) hits it.
+    // A point nearer to the line than this (in the figure's own coordinates, at full scale) hits it;
+    // zoomed out, it is this many screen pixels.
     static constexpr double hitTolerance = 1.0;
 
     // The box is the bounding box of the two end points; named after the type.

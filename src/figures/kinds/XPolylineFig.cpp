@@ -8,6 +8,7 @@
 #include "core/XDataOutputStream.h"
 #include "core/XGeometry.h"
 #include "figures/XFigBounds.h"
+#include "figures/XFigDefaults.h"
 #include "figures/XFigFactory.h"
 #include "figures/kinds/XPolylineGeomState.h"
 #include "render/XPainter.h"
@@ -34,7 +35,9 @@ bool Between(double value, double a, double b)
 // where it is drawn.
 bool SegmentHit(const XPoint& p, const XPoint& a, const XPoint& b)
 {
-    const double tolerance = XPolylineFig::hitTolerance;
+    // Zoomed out the tolerance keeps its screen size; zoomed in it keeps its page size, which covers the stroke.
+    const double tolerance =
+        std::max(XPolylineFig::hitTolerance, XFigDefaults::Instance().ScreenToPage(XPolylineFig::hitTolerance));
     if (a.x != b.x && a.y != b.y) {
         const double dx = b.x - a.x;
         const double dy = b.y - a.y;

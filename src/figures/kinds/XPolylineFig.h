@@ -14,7 +14,8 @@ class XPolylineFig : public XFig
 
 public:
     static constexpr int polylineType = 1;
-    // A point nearer to a segment than this (in the figure's own coordinates) hits it.
+    // A point nearer to a segment than this (in the figure's own coordinates, at full scale) hits it;
+    // zoomed out, it is this many screen pixels.
     static constexpr double hitTolerance = 3.0;
     // A drag that goes up or down at least this far draws the L vertical first.
     static constexpr double verticalFirstDrag = 48.0;

@@ -35,7 +35,9 @@ bool XPortFig::HitTest(double px, double py) const
     XMatrix inverse = GetFullTransform();
     inverse.Invert();
     inverse.TransformPoint(px, py);
-    const double g = XFigDefaults::Instance().GetGridStep();
+    // The square keeps the screen size it has at full scale whatever the view's zoom.
+    const XFigDefaults& defaults = XFigDefaults::Instance();
+    const double g = defaults.ScreenToPage(defaults.GetGridStep());
     const double left = x - g / 2 + boxSize / 2;
     const double top = y - g / 2 + boxSize / 2;
     return left <= px && px <= left + g && top <= py && py <= top + g;
