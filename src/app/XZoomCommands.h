@@ -6,6 +6,8 @@
 
 #include <wx/string.h>
 
+#include "editing/XViewTransform.h"
+
 class wxCommandEvent;
 class wxFocusEvent;
 class wxUpdateUIEvent;
@@ -15,9 +17,9 @@ class XPageWindow;
 class XZoomCommands
 {
 public:
-    // Typed percentages outside this range are refused.
-    static constexpr int minPercent = 10;
-    static constexpr int maxPercent = 800;
+    // Typed percentages outside the view's zoom range are refused.
+    static constexpr int minPercent = int(XViewTransform::minZoom * 100);
+    static constexpr int maxPercent = int(XViewTransform::maxZoom * 100);
 
     // What a text in the zoom box asks for.
     struct Request

@@ -42,8 +42,9 @@ public:
     ~XCanvasController() override;
 
     // Entry points for the view: the event arrives in client pixels and reaches the tools in page units
-    // (through the view transform), with the figure defaults' view scale set to the view's zoom for hit tests. The view holds the pointer from a press to the
-    // release, so tools keep receiving it while the button is down, even outside the view.
+    // (through the view transform), with the figure defaults' view scale set to the view's zoom for hit tests.
+    // The view holds the pointer from a press to the release, so tools keep receiving it while the button is
+    // down, even outside the view.
     void OnMouseDown(XMouseEvent& event) override;
     void OnMouseUp(XMouseEvent& event) override;
     void OnMouseMove(XMouseEvent& event) override;

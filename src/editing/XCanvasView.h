@@ -1,5 +1,6 @@
 // What a canvas controller needs of the window that shows its page: repainting, where the page is scrolled to
-// and how far it is zoomed, how much of it is visible, the pointer's cursor and tooltip, and holding the pointer while a button is down.
+// and how far it is zoomed, how much of it is visible, the pointer's cursor and tooltip, and holding the pointer
+// while a button is down.
 // The canvas window implements it; tests of the controller, the tool stack and the tools use a plain stand-in,
 // so that editing runs without a window.
 #pragma once

@@ -3,6 +3,8 @@
 // step; the figure layer reads them only from here.
 #pragma once
 
+#include <algorithm>
+
 #include "render/XColour.h"
 #include "render/XFill.h"
 #include "render/XFont.h"
@@ -58,6 +60,9 @@ public:
     void SetViewScale(double value);
     // `pixels` screen pixels in page units at the view scale.
     double ScreenToPage(double pixels) const { return pixels / viewScale; }
+    // A hit tolerance of `units`: zoomed out it keeps its screen size, zoomed in its page size, which covers the
+    // stroke.
+    double HitTolerance(double units) const { return std::max(units, ScreenToPage(units)); }
 
 private:
     XPen pen;

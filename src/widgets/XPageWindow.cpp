@@ -110,9 +110,9 @@ void XPageWindow::ZoomToWidth()
         return;
     }
     const double next = XViewTransform::ClampZoom(client.x / g.pageWidth);
-    // The paper's left edge at the canvas's left edge, the page point at the canvas's middle height kept.
+    // The paper centred across, the page point at the canvas's middle height kept.
     const double keptY = (GetScrollPos(wxVERTICAL) + client.y / 2.0) / zoom;
-    ApplyZoom(next, XPoint(g.originX * next - (client.x - g.pageWidth * next) / 2, keptY * next - client.y / 2.0));
+    ApplyZoom(next, XPoint(CentringScroll(g.originX, g.pageWidth, client.x, next), keptY * next - client.y / 2.0));
 }
 
 void XPageWindow::ZoomToPage()
@@ -123,8 +123,13 @@ void XPageWindow::ZoomToPage()
         return;
     }
     const double next = XViewTransform::ClampZoom(std::min(client.x / g.pageWidth, client.y / g.pageHeight));
-    ApplyZoom(next, XPoint(g.originX * next - (client.x - g.pageWidth * next) / 2,
-                           g.originY * next - (client.y - g.pageHeight * next) / 2));
+    ApplyZoom(next, XPoint(CentringScroll(g.originX, g.pageWidth, client.x, next),
+                           CentringScroll(g.originY, g.pageHeight, client.y, next)));
+}
+
+double XPageWindow::CentringScroll(double origin, double length, int visible, double zoom)
+{
+    return origin * zoom - (visible - length * zoom) / 2;
 }
 
 void XPageWindow::ApplyZoom(double value, const XPoint& scroll)

@@ -3,8 +3,8 @@
 // rulers and scroll bars and writes the scroll position back to the page whenever the user scrolls, with the
 // scroll bars, the mouse wheel over the canvas and rulers, or the navigation keys while the canvas has the
 // keyboard. It also holds the page's zoom, a view setting of this window alone: the canvas, the rulers and the
-// scroll range follow it, and the page remembers its scroll position at full scale. The folder window makes one when a page is first shown and destroys it when the page leaves the
-// document.
+// scroll range follow it, and the page remembers its scroll position at full scale. The folder window makes one
+// when a page is first shown and destroys it when the page leaves the document.
 #pragma once
 
 #include <wx/scrolwin.h>
@@ -60,6 +60,9 @@ private:
     // The page's size, origin and scales on the rulers, its scroll range on the scroll bars, all at the zoom; the
     // view scrolled to (x, y) in zoomed pixels.
     void ShowGeometry(int x = 0, int y = 0);
+    // The scroll position, along one direction, that centres paper starting at `origin` and `length` long (full
+    // scale) in `visible` pixels at `zoom`.
+    static double CentringScroll(double origin, double length, int visible, double zoom);
     // Zooms to `value` scrolled so that zoomed pixel `scroll` is the top-left corner, clamped to the range.
     void ApplyZoom(double value, const XPoint& scroll);
     // A length at full scale in zoomed pixels.

@@ -55,8 +55,7 @@ XLineFig::XLineFig(const XLineFig& other) : XFig(other), start(other.start), end
 
 bool XLineFig::HitTest(double px, double py) const
 {
-    // Zoomed out the tolerance keeps its screen size; zoomed in it keeps its page size, which covers the stroke.
-    const double tolerance = std::max(hitTolerance, XFigDefaults::Instance().ScreenToPage(hitTolerance));
+    const double tolerance = XFigDefaults::Instance().HitTolerance(hitTolerance);
     return SegmentDistance(ToFigure(px, py), start, end) < tolerance;
 }
 

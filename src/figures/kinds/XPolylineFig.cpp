@@ -35,9 +35,7 @@ bool Between(double value, double a, double b)
 // where it is drawn.
 bool SegmentHit(const XPoint& p, const XPoint& a, const XPoint& b)
 {
-    // Zoomed out the tolerance keeps its screen size; zoomed in it keeps its page size, which covers the stroke.
-    const double tolerance =
-        std::max(XPolylineFig::hitTolerance, XFigDefaults::Instance().ScreenToPage(XPolylineFig::hitTolerance));
+    const double tolerance = XFigDefaults::Instance().HitTolerance(XPolylineFig::hitTolerance);
     if (a.x != b.x && a.y != b.y) {
         const double dx = b.x - a.x;
         const double dy = b.y - a.y;

@@ -20,8 +20,8 @@ public:
     XPortFig(double px, double py, XConnObject* descriptor = nullptr);
     XPortFig(const XPortFig& other);
 
-    // A square centred on the port as wide on screen as the grid step at full scale, after mapping the point through the inverse full
-    // transform.
+    // A square centred on the port as wide on screen as the grid step at full scale, after mapping the point
+    // through the inverse full transform.
     bool HitTest(double px, double py) const override;
     // Nothing for a hidden port; the two diagonals of the box, and a red double frame while highlighted.
     void Draw(XPainter& painter) override;
